@@ -1,0 +1,151 @@
+#include "app/Form1.h"
+
+#include "app/Screens.h"
+#include "content/CourseText.h"
+#include "exercises/crossword/Form3.h"
+#include "exercises/matching/Form5.h"
+#include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
+#include "results/Form6.h"
+#include "ui/Timer.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+const QString kLearning = QStringLiteral("Навчання");
+const QString kTesting = QStringLiteral("Тестування");
+} // namespace
+
+Form1::Form1(Screens &screens)
+    : DesignScreen(QStringLiteral("Form1"), {15240, 10755}), screens_(screens)
+{
+    setWindowTitle(QStringLiteral("Eкономіка")); // the first letter is a Latin E
+    setWindowIcon(course::programIcon());
+
+    topic_ = addLabel("Label1", {2640, 840, 9375, 1215}, timesBold(24),
+                      QStringLiteral("Тема: Вердоклан, валютні відносини, торговельний баланс країни."), kCentred);
+    vb::setTextColour(topic_, vb::Red);
+    lessonNumber_ = addLabel("Label2", {360, 600, 1815, 375}, times(15.75), QStringLiteral("Урок № 31"), kCentred);
+    vb::setTextColour(lessonNumber_, vb::Yellow);
+    programKind_ = addLabel("Label4", {2880, 240, 8655, 615}, times(20.25),
+                            QStringLiteral("Навчальна комп'ютерна програма з економіки"), kCentred);
+    vb::setTextColour(programKind_, vb::Red);
+    titleWord1_ = addLabel("Label3", {15000, 3840, 8415, 1455}, timesBold(72), course::text("title-word-1"));
+    titleWord2_ = addLabel("Label5", {-4680, 5520, 4935, 1335}, timesBold(62.25), course::text("title-word-2"));
+    mainTerm_ = addLabel("Label8", {3720, 3240, 10335, 1935}, timesBoldItalic(20.25),
+                         course::text("definition-main-term"), kCentred);
+    monetarySystem_ = addLabel("Label9", {3720, 5400, 10335, 2415}, timesBoldItalic(20.25),
+                               course::text("definition-monetary-system"), kCentred);
+    credit_ = addLabel("Label6", {2640, 9720, 10575, 1095}, times(20.25), course::text("credit-line"), kCentred);
+    for (QLabel *blue : {titleWord1_, titleWord2_, mainTerm_, monetarySystem_, credit_})
+        vb::setTextColour(blue, vb::Blue);
+    modeName_ = addLabel("Label7", {6240, 8160, 3015, 735}, timesBold(20.25), {}, kCentred);
+    vb::setTextColour(modeName_, vb::Red);
+    for (QLabel *hidden : {topic_, lessonNumber_, programKind_, titleWord1_, titleWord2_, mainTerm_,
+                           monetarySystem_, credit_})
+        hidden->hide();
+
+    toMatching_ = addButton("Command6", {960, 3240, 1935, 615}, timesBold(12),
+                            QStringLiteral("Встанови відповідність"));
+    toCrossword_ = addButton("Command4", {960, 4080, 1935, 615}, timesBold(20.25), QStringLiteral("Кросворд"));
+    toTest_ = addButton("Command5", {960, 4920, 1935, 615}, timesBold(20.25), QStringLiteral("Тест"));
+    toProblems_ = addButton("Command7", {960, 5760, 1935, 615}, timesBold(20.25), QStringLiteral("Задача"));
+    toResults_ = addButton("Command8", {960, 6600, 1935, 615}, timesBold(12),
+                           QStringLiteral(" Результат Конспект"));
+    about_ = addButton("Command9", {960, 7440, 1935, 615}, timesBold(14.25), QStringLiteral("Про програму"));
+    exit_ = addButton("Command2", {960, 9000, 1935, 555}, timesBold(18), QStringLiteral("Вихід"));
+    learning_ = addButton("Command11", {4920, 9000, 1935, 615}, timesBold(14.25), kLearning);
+    testing_ = addButton("Command12", {8640, 9000, 1935, 615}, timesBold(14.25), kTesting);
+    firstTask_ = addButton("Command1", {12240, 9000, 1935, 615}, timesBold(15.75), QStringLiteral("Завдання 1"));
+    firstTask_->setEnabled(false);
+    for (QPushButton *hidden : {toMatching_, toCrossword_, toTest_, toProblems_, toResults_, about_, exit_,
+                                learning_, testing_, firstTask_})
+        hidden->hide();
+
+    aboutText_ = addMemo("Text1", {3480, 3120, 10935, 5055}, times(14.25), false);
+    aboutText_->setPlainText(course::text("about"));
+    vb::setBackColour(aboutText_, 0x00C0FFC0);
+    aboutText_->hide();
+    aboutOk_ = addButton("Command10", {13440, 7560, 975, 615}, msSansSerifBold(18), QStringLiteral("Ok"));
+    aboutOk_->hide();
+
+    ringsTimer_ = new Timer("Timer1", 10, this);
+    eraseTimer_ = new Timer("Timer2", 50, this);
+    slideTimer_ = new Timer("Timer3", 5, this);
+    revealTimer_ = new Timer("Timer4", 1000, this);
+
+    connect(learning_, &QPushButton::clicked, this, &Form1::chooseLearning);
+    connect(testing_, &QPushButton::clicked, this, &Form1::chooseTesting);
+    connect(about_, &QPushButton::clicked, this, [this] {
+        aboutText_->show();
+        aboutOk_->show();
+        aboutOk_->raise();
+    });
+    connect(aboutOk_, &QPushButton::clicked, this, [this] {
+        aboutText_->hide();
+        aboutOk_->hide();
+    });
+    connect(exit_, &QPushButton::clicked, this, [this] { screens_.endProgram(); });
+    connect(firstTask_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form5()); });
+    connect(toMatching_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form5()); });
+    connect(toCrossword_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form3()); });
+    connect(toTest_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form2()); });
+    connect(toProblems_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form4()); });
+    connect(toResults_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form6()); });
+}
+
+void Form1::load()
+{
+    revealMenu();
+    revealDefinitions();
+}
+
+void Form1::revealMenu()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{topic_, lessonNumber_, programKind_, firstTask_, about_,
+                                                      exit_, learning_, testing_})
+        w->show();
+}
+
+void Form1::revealDefinitions()
+{
+    titleWord1_->hide();
+    titleWord2_->hide();
+    mainTerm_->show();
+    monetarySystem_->show();
+    credit_->show();
+}
+
+void Form1::chooseLearning()
+{
+    firstTask_->setEnabled(true);
+    learning_->setEnabled(false);
+    testing_->setEnabled(false);
+    modeName_->setText(kLearning);
+    screens_.form6().modeName()->setText(kLearning);
+    screens_.form2().notes().openButton()->show();
+    screens_.form3().notes().openButton()->show();
+    screens_.form4().notes().openButton()->show();
+    screens_.form5().notes().openButton()->show();
+    screens_.form6().notes().openButton()->show();
+    showMenuColumn();
+}
+
+void Form1::chooseTesting()
+{
+    firstTask_->setEnabled(true);
+    learning_->setEnabled(false);
+    testing_->setEnabled(false);
+    screens_.form6().notes().openButton()->setEnabled(false);
+    modeName_->setText(kTesting);
+    screens_.form6().modeName()->setText(kTesting);
+    showMenuColumn();
+}
+
+void Form1::showMenuColumn()
+{
+    for (QPushButton *b : {toCrossword_, toTest_, toMatching_, toProblems_, toResults_})
+        b->show();
+}

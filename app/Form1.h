@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/DesignScreen.h"
+
+class Screens;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class Timer;
+
+// The start screen: the lesson's title block, the main menu, the choice of
+// study mode and the about panel.
+class Form1 : public DesignScreen
+{
+    Q_OBJECT
+public:
+    explicit Form1(Screens &screens);
+
+    void load() override;
+
+    // The end of the opening animation: the title block and the menu appear,
+    // then the title words give way to the definitions and the credit line.
+    void revealMenu();
+    void revealDefinitions();
+
+private:
+    void chooseLearning();
+    void chooseTesting();
+    void showMenuColumn();
+
+    Screens &screens_;
+
+    QLabel *topic_;              // Label1
+    QLabel *lessonNumber_;       // Label2
+    QLabel *programKind_;        // Label4
+    QLabel *titleWord1_;         // Label3, slides in from the right
+    QLabel *titleWord2_;         // Label5, slides in from the left
+    QLabel *mainTerm_;           // Label8
+    QLabel *monetarySystem_;     // Label9
+    QLabel *credit_;             // Label6
+    QLabel *modeName_;           // Label7
+    QPushButton *toMatching_;    // Command6
+    QPushButton *toCrossword_;   // Command4
+    QPushButton *toTest_;        // Command5
+    QPushButton *toProblems_;    // Command7
+    QPushButton *toResults_;     // Command8
+    QPushButton *about_;         // Command9
+    QPushButton *exit_;          // Command2
+    QPushButton *learning_;      // Command11
+    QPushButton *testing_;       // Command12
+    QPushButton *firstTask_;     // Command1
+    QTextEdit *aboutText_;       // Text1
+    QPushButton *aboutOk_;       // Command10
+    Timer *ringsTimer_;          // Timer1
+    Timer *eraseTimer_;          // Timer2
+    Timer *slideTimer_;          // Timer3
+    Timer *revealTimer_;         // Timer4
+};

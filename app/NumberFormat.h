@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The number formats of the screens. The decimal separator is the user's
+// locale's (a comma on a Ukrainian system); no digit grouping anywhere.
+namespace numfmt {
+
+// "00": at least two digits, zero-padded (7 -> "07", 100 -> "100").
+QString twoDigits(int value);
+
+// "0.00" and "#0.00": exactly two decimals, at least one digit before them.
+QString fixed2(double value, const QLocale &locale = QLocale());
+
+// "0.##": at most two decimals with trailing zeros dropped; the separator is
+// written even when no decimals remain (29235 -> "29235,"). Finite values only.
+QString upTo2(double value, const QLocale &locale = QLocale());
+
+// "#0": the nearest whole number, an exact half rounded up (8.5 -> "9").
+QString nearestWhole(double value);
+
+// A count after a caption: the number with one leading space, the place of a sign.
+QString countText(int count);
+
+} // namespace numfmt

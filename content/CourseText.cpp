@@ -1,0 +1,33 @@
+#include "content/CourseText.h"
+
+#include <QFile>
+
+namespace course {
+
+QString text(const QString &name)
+{
+    QFile file(QStringLiteral(":/content/%1.txt").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString content = QString::fromUtf8(file.readAll());
+    while (content.endsWith(QLatin1Char('\n')))
+        content.chop(1);
+    return content;
+}
+
+QStringList lines(const QString &name)
+{
+    return text(name).split(QLatin1Char('\n'));
+}
+
+QString programTitle()
+{
+    return text(QStringLiteral("program-title"));
+}
+
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/content/icon.xpm"));
+}
+
+} // namespace course

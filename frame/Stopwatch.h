@@ -1,0 +1,54 @@
+#pragma once
+
+#include "frame/StopwatchCounter.h"
+#include "ui/DesignFont.h"
+#include "ui/Twips.h"
+
+#include <QObject>
+
+class DesignScreen;
+class QLabel;
+class Timer;
+
+// Where a screen shows its stopwatch: minutes, the blinking colon, seconds.
+struct StopwatchLayout {
+    const char *minutesName;
+    TwipRect minutesRect;
+    Qt::Alignment minutesAlign;
+    const char *colonName;
+    TwipRect colonRect;
+    const char *secondsName;
+    TwipRect secondsRect;
+    Qt::Alignment secondsAlign;
+    DesignFont digitsFont;
+    DesignFont colonFont;
+    StopwatchCounter::Hour hour;
+};
+
+// How long the pupil has been on an exercise screen, counted by its Timer1
+// from the screen's creation until "Готово" stops it.
+class Stopwatch : public QObject
+{
+    Q_OBJECT
+public:
+    Stopwatch(DesignScreen *screen, const StopwatchLayout &layout);
+
+    void start();
+    void stop();
+    bool isRunning() const;
+    void zero();
+
+    std::uint8_t minutes() const { return counter_.minutes; }
+    std::uint8_t seconds() const { return counter_.seconds; }
+    const StopwatchCounter &counter() const { return counter_; }
+    Timer *timer() const { return timer_; }
+
+private:
+    void tick();
+
+    StopwatchCounter counter_;
+    Timer *timer_;
+    QLabel *minutesLabel_;
+    QLabel *colonLabel_;
+    QLabel *secondsLabel_;
+};

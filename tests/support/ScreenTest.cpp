@@ -1,0 +1,56 @@
+#include "support/ScreenTest.h"
+
+#include "app/Form1.h"
+#include "ui/ScreenStack.h"
+#include "ui/Timer.h"
+
+#include <QApplication>
+
+Run::Run()
+{
+    Timer::setTicksByHand(true);
+    screens_ = std::make_unique<Screens>();
+    screens_->window().resize(kDesignWidthPx, kDesignHeightPx);
+    screens_->show(screens_->form1());
+    screens_->window().show();
+}
+
+Run::~Run() = default;
+
+DesignScreen *Run::front() const
+{
+    return screens_->window().front();
+}
+
+void click(QWidget *w)
+{
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void clickAt(QWidget *screen, QPoint pos)
+{
+    QWidget *target = screen->childAt(pos);
+    if (!target)
+        target = screen;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(screen, pos));
+}
+
+void tick(QWidget *screen, const QString &timerName, int n)
+{
+    auto *timer = screen->findChild<Timer *>(timerName, Qt::FindDirectChildrenOnly);
+    QVERIFY2(timer, qPrintable(timerName));
+    for (int i = 0; i < n; ++i)
+        timer->tick();
+}
+
+bool shown(const QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (w->isHidden())
+            return false;
+        if (qobject_cast<const DesignScreen *>(w))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,25 @@
+#include "ui/DesignFont.h"
+
+#include <algorithm>
+#include <cmath>
+
+QFont DesignFont::at(double scale) const
+{
+    QFont f(family);
+    f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0 * scale))));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void installFontSubstitutes()
+{
+    // Liberation Serif and Sans have the metrics of Times New Roman and Arial.
+    // Tahoma and MS Sans Serif have no metric twin; Liberation Sans is the closest
+    // face that still fits their boxes (DejaVu Sans, the fallback, is too wide).
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// A font as the design names it: family and point size at 96 dots per inch.
+// It is sized from the design, scaled with the screen, never from the platform's DPI.
+struct DesignFont {
+    QString family = QStringLiteral("Times New Roman");
+    double points = 12.0;
+    bool bold = false;
+    bool italic = false;
+
+    QFont at(double scale) const;
+};
+
+inline DesignFont times(double pt) { return {QStringLiteral("Times New Roman"), pt, false, false}; }
+inline DesignFont timesBold(double pt) { return {QStringLiteral("Times New Roman"), pt, true, false}; }
+inline DesignFont timesBoldItalic(double pt) { return {QStringLiteral("Times New Roman"), pt, true, true}; }
+inline DesignFont arialBold(double pt) { return {QStringLiteral("Arial"), pt, true, false}; }
+inline DesignFont tahomaBold(double pt) { return {QStringLiteral("Tahoma"), pt, true, false}; }
+inline DesignFont msSansSerif(double pt) { return {QStringLiteral("MS Sans Serif"), pt, false, false}; }
+inline DesignFont msSansSerifBold(double pt) { return {QStringLiteral("MS Sans Serif"), pt, true, false}; }
+
+// Maps the design's Windows font names to the Liberation faces installed with the program.
+void installFontSubstitutes();

@@ -1,0 +1,187 @@
+#include "ui/DesignScreen.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+
+DesignScreen::DesignScreen(const QString &name, TwipSize designSize, QWidget *parent)
+    : QWidget(parent), designSize_(designSize)
+{
+    setObjectName(name);
+    vb::setBackColour(this, vb::Green);
+    setAutoFillBackground(true);
+    resize(kDesignWidthPx, kDesignHeightPx);
+}
+
+QLabel *DesignScreen::addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text,
+                               Qt::Alignment align)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(align);
+    label->setText(text);
+    vb::setTextColour(label, vb::WindowText);
+    place(label, r, f);
+    return label;
+}
+
+QPushButton *DesignScreen::addButton(const char *name, TwipRect r, const DesignFont &f, const QString &caption)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    vb::setBackColour(button, vb::Green);
+    place(button, r, f);
+    return button;
+}
+
+QLineEdit *DesignScreen::addTextBox(const char *name, TwipRect r, const DesignFont &f)
+{
+    auto *box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setTextMargins(0, 0, 0, 0);
+    box->setContextMenuPolicy(Qt::DefaultContextMenu);
+    place(box, r, f);
+    return box;
+}
+
+QTextEdit *DesignScreen::addMemo(const char *name, TwipRect r, const DesignFont &f, bool verticalScrollBar)
+{
+    auto *memo = new QTextEdit(this);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setReadOnly(true);
+    memo->setAcceptRichText(false);
+    memo->setTabChangesFocus(true);
+    memo->setLineWrapMode(QTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    place(memo, r, f);
+    return memo;
+}
+
+QListWidget *DesignScreen::addList(const char *name, TwipRect r, const DesignFont &f)
+{
+    auto *list = new QListWidget(this);
+    list->setObjectName(QString::fromLatin1(name));
+    place(list, r, f);
+    return list;
+}
+
+QFrame *DesignScreen::addShape(const char *name, TwipRect r)
+{
+    auto *shape = new QFrame(this);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setFrameShape(QFrame::Box);
+    shape->setFrameShadow(QFrame::Plain);
+    shape->setLineWidth(1);
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    vb::setTextColour(shape, vb::WindowText);
+    place(shape, r);
+    return shape;
+}
+
+void DesignScreen::place(QWidget *w, TwipRect r)
+{
+    placements_.push_back({w, r, {}, false});
+    apply(placements_.back());
+}
+
+void DesignScreen::place(QWidget *w, TwipRect r, const DesignFont &f)
+{
+    placements_.push_back({w, r, f, true});
+    apply(placements_.back());
+}
+
+DesignScreen::Placement *DesignScreen::find(const QWidget *w)
+{
+    auto it = std::find_if(placements_.begin(), placements_.end(),
+                           [w](const Placement &p) { return p.widget == w; });
+    return it == placements_.end() ? nullptr : &*it;
+}
+
+const DesignScreen::Placement *DesignScreen::find(const QWidget *w) const
+{
+    return const_cast<DesignScreen *>(this)->find(w);
+}
+
+TwipRect DesignScreen::designRect(const QWidget *w) const
+{
+    const Placement *p = find(w);
+    return p ? p->rect : TwipRect{};
+}
+
+void DesignScreen::setDesignRect(QWidget *w, TwipRect r)
+{
+    if (Placement *p = find(w)) {
+        p->rect = r;
+        p->widget->setGeometry(toPixels(r));
+    }
+}
+
+void DesignScreen::setDesignFont(QWidget *w, const DesignFont &f)
+{
+    if (Placement *p = find(w)) {
+        p->font = f;
+        p->hasFont = true;
+        apply(*p);
+    }
+}
+
+QRect DesignScreen::toPixels(const TwipRect &r) const
+{
+    const double k = scale_ / kTwipsPerPixel;
+    const int left = int(std::lround(origin_.x() + r.left * k));
+    const int top = int(std::lround(origin_.y() + r.top * k));
+    const int right = int(std::lround(origin_.x() + (r.left + r.width) * k));
+    const int bottom = int(std::lround(origin_.y() + (r.top + r.height) * k));
+    return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+void DesignScreen::apply(const Placement &p)
+{
+    if (!p.widget)
+        return;
+    if (p.hasFont)
+        p.widget->setFont(p.font.at(scale_));
+    p.widget->setGeometry(toPixels(p.rect));
+}
+
+void DesignScreen::resizeEvent(QResizeEvent *event)
+{
+    const QSize size = event->size();
+    scale_ = std::min(size.width() / double(kDesignWidthPx), size.height() / double(kDesignHeightPx));
+    origin_ = QPointF((size.width() - kDesignWidthPx * scale_) / 2.0,
+                      (size.height() - kDesignHeightPx * scale_) / 2.0);
+    for (const Placement &p : placements_)
+        apply(p);
+    emit rescaled();
+}
+
+void DesignScreen::setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt)
+{
+    const TwipRect area = designRect(cover);
+    for (const Placement &p : placements_) {
+        QWidget *w = p.widget;
+        if (!w || w == cover || exempt.contains(w) || !p.rect.intersects(area))
+            continue;
+        if (covering) {
+            if (!coveredFocus_.contains(w)) {
+                coveredFocus_.insert(w, w->focusPolicy());
+                w->setFocusPolicy(Qt::NoFocus);
+            }
+            if (w->hasFocus())
+                cover->setFocus(Qt::OtherFocusReason);
+        } else if (coveredFocus_.contains(w)) {
+            w->setFocusPolicy(coveredFocus_.take(w));
+        }
+    }
+}

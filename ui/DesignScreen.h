@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ui/DesignFont.h"
+#include "ui/Twips.h"
+#include "ui/VbColour.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+
+// Label alignment as the design has it: text from the top, left or centred.
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+
+// One screen of the program: a green canvas laid out in twips for a 1024×768
+// display. Every control sits at its design rectangle with its design font;
+// the whole design is scaled uniformly to the real size, aspect kept, centred.
+class DesignScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    DesignScreen(const QString &name, TwipSize designSize, QWidget *parent = nullptr);
+
+    // The screen's Load step, run once when the screen is created.
+    virtual void load() {}
+    // Starts the timers that the design enables, right after load().
+    virtual void startDesignTimers() {}
+
+    // Control factories. Each control gets its design name as objectName.
+    QLabel *addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text = {},
+                     Qt::Alignment align = kLeft);
+    QPushButton *addButton(const char *name, TwipRect r, const DesignFont &f, const QString &caption);
+    QLineEdit *addTextBox(const char *name, TwipRect r, const DesignFont &f);
+    QTextEdit *addMemo(const char *name, TwipRect r, const DesignFont &f, bool verticalScrollBar);
+    QListWidget *addList(const char *name, TwipRect r, const DesignFont &f);
+    QFrame *addShape(const char *name, TwipRect r);
+
+    // Puts any widget under design geometry (and, when given, a design font).
+    void place(QWidget *w, TwipRect r);
+    void place(QWidget *w, TwipRect r, const DesignFont &f);
+
+    TwipRect designRect(const QWidget *w) const;
+    void setDesignRect(QWidget *w, TwipRect r);
+    void setDesignFont(QWidget *w, const DesignFont &f);
+
+    TwipSize designSize() const { return designSize_; }
+    double scale() const { return scale_; }
+    QPointF origin() const { return origin_; }
+    QRect toPixels(const TwipRect &r) const;
+
+    // While `cover` is shown, the controls under it are out of reach of the Tab key.
+    void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});
+
+signals:
+    void rescaled();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Placement {
+        QPointer<QWidget> widget;
+        TwipRect rect;
+        DesignFont font;
+        bool hasFont = false;
+    };
+    Placement *find(const QWidget *w);
+    const Placement *find(const QWidget *w) const;
+    void apply(const Placement &p);
+
+    TwipSize designSize_;
+    double scale_ = 1.0;
+    QPointF origin_;
+    std::vector<Placement> placements_;
+    QHash<QWidget *, Qt::FocusPolicy> coveredFocus_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The program's modal message: a text, an OK button, no icon.
+void showMessage(QWidget *parent, const QString &text, const QString &caption);

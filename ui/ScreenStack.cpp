@@ -1,0 +1,42 @@
+#include "ui/ScreenStack.h"
+
+#include "ui/DesignScreen.h"
+#include "ui/VbColour.h"
+
+#include <QResizeEvent>
+
+ScreenStack::ScreenStack(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("ScreenStack"));
+    vb::setBackColour(this, vb::Green);
+    setAutoFillBackground(true);
+    resize(kDesignWidthPx, kDesignHeightPx);
+}
+
+void ScreenStack::add(DesignScreen *screen)
+{
+    screen->setParent(this);
+    screen->setGeometry(rect());
+    screen->hide();
+    screens_.append(screen);
+}
+
+void ScreenStack::bringToFront(DesignScreen *screen)
+{
+    if (front_ == screen)
+        return;
+    screen->setGeometry(rect());
+    screen->show();
+    screen->raise();
+    if (front_)
+        front_->hide();
+    front_ = screen;
+    if (!screen->windowTitle().isEmpty())
+        setWindowTitle(screen->windowTitle());
+}
+
+void ScreenStack::resizeEvent(QResizeEvent *event)
+{
+    for (DesignScreen *screen : std::as_const(screens_))
+        screen->setGeometry(QRect(QPoint(0, 0), event->size()));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class DesignScreen;
+
+// The program's one full-screen, borderless window. Every screen fills it;
+// only the front one is visible, the others keep their state and timers.
+class ScreenStack : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ScreenStack(QWidget *parent = nullptr);
+
+    void add(DesignScreen *screen);
+    void bringToFront(DesignScreen *screen);
+    DesignScreen *front() const { return front_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QList<DesignScreen *> screens_;
+    DesignScreen *front_ = nullptr;
+};
