@@ -10,7 +10,6 @@ struct StopwatchCounter {
     std::uint8_t seconds = 0;
     std::uint8_t minutes = 0;
     bool colonVisible = true;
-    bool ticked = false; // nothing is shown beside the colon before the first tick
 
     static constexpr std::uint8_t kMaxMinutes = 255;
 
@@ -27,6 +26,5 @@ struct StopwatchCounter {
         if (hour == Hour::Wraps && minutes == 60)
             minutes = 0;
         colonVisible = !colonVisible;
-        ticked = true;
     }
 };

@@ -7,7 +7,9 @@
 #include "exercises/test/Form2.h"
 #include "results/Form6.h"
 #include "ui/ScreenStack.h"
+#include "ui/Timer.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -15,16 +17,40 @@ class NavigationTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void startsOnTheMenu();
+    void startsOnTheMenuWithOnlyTheStartScreen();
+    void firstTaskDoesNothingBeforeAModeIsChosen();
     void menuButtonGoesToItsScreen_data();
     void menuButtonGoesToItsScreen();
+    void backButtonReturnsToTheMenu_data();
+    void backButtonReturnsToTheMenu();
+    void nextButtonWorksOnlyOnceEnabled_data();
+    void nextButtonWorksOnlyOnceEnabled();
+    void navigationButtonsAtTheirPlaces_data();
+    void navigationButtonsAtTheirPlaces();
+    void exitEndsTheProgram_data();
+    void exitEndsTheProgram();
+    void screenKeepsItsStateWhenLeft();
 };
 
-void NavigationTest::startsOnTheMenu()
+void NavigationTest::startsOnTheMenuWithOnlyTheStartScreen()
 {
     Run run;
     QCOMPARE(run.screens().creationOrder(), QStringList{"Form1"});
     QCOMPARE(run.front()->objectName(), QString("Form1"));
+    QCOMPARE(run.screens().window().windowTitle(), QString("Eкономіка"));
+    QCOMPARE(run.screens().window().windowTitle().at(0).unicode(), u'E'); // Latin, as designed
+}
+
+void NavigationTest::firstTaskDoesNothingBeforeAModeIsChosen()
+{
+    Run run;
+    Form1 &menu = run.screens().form1();
+    auto *firstTask = control<QPushButton>(&menu, "Command1");
+    QVERIFY(shown(firstTask));
+    QVERIFY(!firstTask->isEnabled());
+    click(firstTask);
+    QCOMPARE(run.front(), &menu);
+    QCOMPARE(run.screens().creationOrder(), QStringList{"Form1"});
 }
 
 void NavigationTest::menuButtonGoesToItsScreen_data()
@@ -48,6 +74,163 @@ void NavigationTest::menuButtonGoesToItsScreen()
     click(control<QPushButton>(&menu, "Command12"));
     click(control<QPushButton>(&menu, button));
     QCOMPARE(run.front()->objectName(), target);
+    QVERIFY(run.front()->isVisible());
+    QVERIFY(!menu.isVisible());
+}
+
+void NavigationTest::backButtonReturnsToTheMenu_data()
+{
+    QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<QString>("backButton");
+    QTest::addRow("matching") << "Command6" << "Command2";
+    QTest::addRow("crossword") << "Command4" << "Command3";
+    QTest::addRow("test") << "Command5" << "Command2";
+    QTest::addRow("problems") << "Command7" << "Command1";
+    QTest::addRow("results") << "Command8" << "Command2";
+}
+
+void NavigationTest::backButtonReturnsToTheMenu()
+{
+    QFETCH(QString, menuButton);
+    QFETCH(QString, backButton);
+    Run run;
+    Form1 &menu = run.screens().form1();
+    click(control<QPushButton>(&menu, "Command11"));
+    click(control<QPushButton>(&menu, menuButton));
+    DesignScreen *screen = run.front();
+    click(control<QPushButton>(screen, backButton));
+    QCOMPARE(run.front(), &menu);
+    // The mode stays chosen and the menu as it was left.
+    QCOMPARE(control<QLabel>(&menu, "Label7")->text(), QString("Навчання"));
+    QVERIFY(!control<QPushButton>(&menu, "Command11")->isEnabled());
+    QVERIFY(control<QPushButton>(&menu, "Command1")->isEnabled());
+}
+
+void NavigationTest::nextButtonWorksOnlyOnceEnabled_data()
+{
+    QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<QString>("nextButton");
+    QTest::addColumn<QString>("target");
+    QTest::addRow("matching_to_crossword") << "Command6" << "Command3" << "Form3";
+    QTest::addRow("crossword_to_test") << "Command4" << "Command1" << "Form2";
+    QTest::addRow("test_to_problems") << "Command5" << "Command1" << "Form4";
+    QTest::addRow("problems_to_results") << "Command7" << "Command3" << "Form6";
+}
+
+void NavigationTest::nextButtonWorksOnlyOnceEnabled()
+{
+    QFETCH(QString, menuButton);
+    QFETCH(QString, nextButton);
+    QFETCH(QString, target);
+    Run run;
+    Form1 &menu = run.screens().form1();
+    click(control<QPushButton>(&menu, "Command12"));
+    click(control<QPushButton>(&menu, menuButton));
+    DesignScreen *screen = run.front();
+    auto *next = control<QPushButton>(screen, nextButton);
+    QVERIFY(!next->isEnabled());
+    click(next);
+    QCOMPARE(run.front(), screen);
+
+    next->setEnabled(true); // as the screen's "Готово" leaves it
+    click(next);
+    QCOMPARE(run.front()->objectName(), target);
+}
+
+void NavigationTest::navigationButtonsAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<double>("points");
+    QTest::addRow("f1_first_task") << "Form1" << "Command1" << "Завдання 1" << QRect(12240, 9000, 1935, 615) << 15.75;
+    QTest::addRow("f1_matching") << "Form1" << "Command6" << "Встанови відповідність" << QRect(960, 3240, 1935, 615) << 12.0;
+    QTest::addRow("f1_crossword") << "Form1" << "Command4" << "Кросворд" << QRect(960, 4080, 1935, 615) << 20.25;
+    QTest::addRow("f1_test") << "Form1" << "Command5" << "Тест" << QRect(960, 4920, 1935, 615) << 20.25;
+    QTest::addRow("f1_problems") << "Form1" << "Command7" << "Задача" << QRect(960, 5760, 1935, 615) << 20.25;
+    QTest::addRow("f1_results") << "Form1" << "Command8" << " Результат Конспект" << QRect(960, 6600, 1935, 615) << 12.0;
+    QTest::addRow("f1_exit") << "Form1" << "Command2" << "Вихід" << QRect(960, 9000, 1935, 555) << 18.0;
+    QTest::addRow("f5_back") << "Form5" << "Command2" << "Назад" << QRect(600, 9720, 2055, 615) << 14.25;
+    QTest::addRow("f5_next") << "Form5" << "Command3" << "Наступне завдання" << QRect(12000, 9720, 2055, 615) << 12.0;
+    QTest::addRow("f3_menu") << "Form3" << "Command3" << "Меню" << QRect(1080, 10320, 1695, 495) << 15.75;
+    QTest::addRow("f3_next") << "Form3" << "Command1" << "Наступне завдання" << QRect(13080, 10320, 2055, 615) << 12.0;
+    QTest::addRow("f2_back") << "Form2" << "Command2" << "Назад" << QRect(1080, 9600, 2055, 615) << 15.75;
+    QTest::addRow("f2_next") << "Form2" << "Command1" << "Наступне завдання" << QRect(12360, 9720, 2055, 615) << 12.0;
+    QTest::addRow("f4_back") << "Form4" << "Command1" << "Назад" << QRect(720, 10080, 1815, 615) << 15.75;
+    QTest::addRow("f4_results") << "Form4" << "Command3" << "Отримати результат" << QRect(12840, 10080, 1815, 615) << 11.25;
+    QTest::addRow("f6_menu") << "Form6" << "Command2" << "Меню" << QRect(3240, 9960, 1935, 615) << 14.25;
+    QTest::addRow("f6_exit") << "Form6" << "Command1" << "Вихід" << QRect(240, 9960, 1935, 615) << 14.25;
+}
+
+void NavigationTest::navigationButtonsAtTheirPlaces()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    QFETCH(double, points);
+    Run run;
+    Screens &s = run.screens();
+    DesignScreen *form = screen == "Form1" ? static_cast<DesignScreen *>(&s.form1())
+                       : screen == "Form2" ? static_cast<DesignScreen *>(&s.form2())
+                       : screen == "Form3" ? static_cast<DesignScreen *>(&s.form3())
+                       : screen == "Form4" ? static_cast<DesignScreen *>(&s.form4())
+                       : screen == "Form5" ? static_cast<DesignScreen *>(&s.form5())
+                                           : static_cast<DesignScreen *>(&s.form6());
+    auto *b = control<QPushButton>(form, button);
+    QCOMPARE(b->text(), caption);
+    const TwipRect r = form->designRect(b);
+    QCOMPARE(QRect(r.left, r.top, r.width, r.height), twips);
+    // At 1024×768 the design is drawn one pixel per 15 twips.
+    QCOMPARE(b->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    QCOMPARE(b->font().pixelSize(), qRound(points * 4 / 3));
+    QVERIFY(b->font().bold());
+    QCOMPARE(vb::backColour(b), vb::Green);
+}
+
+void NavigationTest::exitEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("fromResults");
+    QTest::addRow("start_screen") << false;
+    QTest::addRow("results_screen") << true;
+}
+
+void NavigationTest::exitEndsTheProgram()
+{
+    QFETCH(bool, fromResults);
+    Run run;
+    QSignalSpy ended(&run.screens(), &Screens::programEnded);
+    Form1 &menu = run.screens().form1();
+    if (fromResults) {
+        click(control<QPushButton>(&menu, "Command11"));
+        click(control<QPushButton>(&menu, "Command8"));
+        click(control<QPushButton>(&run.screens().form6(), "Command1"));
+    } else {
+        click(control<QPushButton>(&menu, "Command2"));
+    }
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!run.screens().window().isVisible());
+}
+
+void NavigationTest::screenKeepsItsStateWhenLeft()
+{
+    Run run;
+    Form1 &menu = run.screens().form1();
+    click(control<QPushButton>(&menu, "Command11"));
+    click(control<QPushButton>(&menu, "Command4"));
+    Form3 &crossword = run.screens().form3();
+    click(crossword.notes().openButton());
+    tick(&crossword, "Timer1", 3);
+    click(control<QPushButton>(&crossword, "Command3"));
+    QCOMPARE(run.front(), &menu);
+
+    tick(&crossword, "Timer1", 2); // counting goes on behind the menu
+    click(control<QPushButton>(&menu, "Command4"));
+    QCOMPARE(run.front(), &crossword);
+    QCOMPARE(crossword.notes().state(), NotesPanel::State::Open);
+    QCOMPARE(crossword.stopwatch().seconds(), 5);
+    QCOMPARE(control<QLabel>(&crossword, "Label18")->text(), QString("05"));
 }
 
 QTEST_MAIN(NavigationTest)

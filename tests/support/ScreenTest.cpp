@@ -47,10 +47,10 @@ void tick(QWidget *screen, const QString &timerName, int n)
 bool shown(const QWidget *w)
 {
     for (; w; w = w->parentWidget()) {
-        if (w->isHidden())
-            return false;
         if (qobject_cast<const DesignScreen *>(w))
             return true;
+        if (w->isHidden())
+            return false;
     }
     return false;
 }
