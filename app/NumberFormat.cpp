@@ -18,7 +18,7 @@ QString withoutNegativeZero(QString text, const QLocale &locale)
 {
     const QString minus = locale.negativeSign();
     if (text.startsWith(minus)) {
-        const QString digits = text.mid(minus.size());
+        QString digits = text.mid(minus.size());
         if (std::all_of(digits.cbegin(), digits.cend(),
                         [&](QChar c) { return c == locale.zeroDigit().at(0) || !c.isDigit(); }))
             return digits;
