@@ -2,20 +2,93 @@
 
 #include "app/Form1.h"
 #include "app/Screens.h"
+#include "results/ResultsSummary.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+struct HeadDesign {
+    const char *name;
+    int left;
+    int width;
+    double points;
+    const char *caption;
+};
+
+constexpr std::array<HeadDesign, 5> kHeads{{
+    {"Label21", 240, 3735, 14.25, "Завдання"},
+    {"Label22", 4200, 1215, 9.75, "Загальна кількість"},
+    {"Label23", 5520, 1215, 9.75, "Виконаних завдань"},
+    {"Label24", 6840, 1215, 9.75, "Відсоток виконання"},
+    {"Label25", 8160, 1215, 9.75, "Час вмконання"},
+}};
+constexpr int kHeadTop = 1560;
+constexpr int kHeadHeight = 615;
+
+struct RowDesign {
+    int top;
+    const char *task;
+    const char *taskCaption;
+    const char *items;
+    const char *itemsCaption;
+    const char *correct;
+    const char *percent;
+    const char *time;
+};
+
+constexpr std::array<RowDesign, 5> kRows{{
+    {2280, "Label1", "Встанови відповідність", "Label16", "5", "Label2", "Label3", "Label26"},
+    {2760, "Label4", "Відгадай кросворд", "Label17", "9", "Label5", "Label6", "Label27"},
+    {3240, "Label7", "Тест", "Label18", "5", "Label8", "Label9", "Label28"},
+    {3720, "Label10", "Задача", "Label19", "9", "Label11", "Label12", "Label29"},
+    {4200, "Label13", "Всього", "Label20", "28", "Label14", "Label15", "Label30"},
+}};
+constexpr int kRowHeight = 375;
+} // namespace
+
 Form6::Form6(Screens &screens)
     : DesignScreen(QStringLiteral("Form6"), {15360, 11520}), screens_(screens)
 {
+    const auto cell = [this](const char *name, TwipRect r, const DesignFont &f, const char *caption,
+                             VbColour text) {
+        QLabel *label = addLabel(name, r, f, QString::fromUtf8(caption), kCentred);
+        vb::setTextColour(label, text);
+        vb::setBackColour(label, vb::WindowBackground);
+        return label;
+    };
+
     instruction_ = addLabel("Label31", {240, 600, 9135, 615}, timesBold(18),
                             QStringLiteral("Нажми кнопку результат і повідом учителя"));
     modeName_ = addLabel("Label32", {2760, 960, 3255, 495}, timesBold(20.25));
     vb::setTextColour(modeName_, vb::Red);
 
+    for (std::size_t i = 0; i < kHeads.size(); ++i) {
+        const HeadDesign &h = kHeads[i];
+        heads_[i] = cell(h.name, {h.left, kHeadTop, h.width, kHeadHeight}, timesBold(h.points), h.caption,
+                         vb::WindowText);
+    }
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const RowDesign &r = kRows[i];
+        const auto at = [&](std::size_t column) {
+            return TwipRect{kHeads[column].left, r.top, kHeads[column].width, kRowHeight};
+        };
+        const DesignFont font = timesBold(14.25);
+        rows_[i] = {cell(r.task, at(0), font, r.taskCaption, vb::Red),
+                    cell(r.items, at(1), font, r.itemsCaption, vb::Red),
+                    cell(r.correct, at(2), font, "", vb::Red),
+                    cell(r.percent, at(3), font, "", vb::Red),
+                    cell(r.time, at(4), font, "", vb::Red)};
+    }
+
+    grade_ = addLabel("Label33", {2040, 4800, 2895, 735}, timesBold(20.25));
+    vb::setTextColour(grade_, vb::Red);
+    band_ = addLabel("Label34", {5280, 4800, 3135, 735}, timesBold(12));
+    vb::setBackColour(band_, vb::Green);
+
     exit_ = addButton("Command1", {240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Вихід"));
     menu_ = addButton("Command2", {3240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Меню"));
+    result_ = addButton("Command4", {6480, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Результат"));
     notes_ = new NotesPanel(this, {NotesLayout::Kind::Results,
                                    "Command5", {9600, 9960, 1935, 615}, timesBold(14.25),
                                    "Command3", {12600, 9960, 2175, 615}, timesBold(11.25),
@@ -24,4 +97,28 @@ Form6::Form6(Screens &screens)
 
     connect(exit_, &QPushButton::clicked, this, [this] { screens_.endProgram(); });
     connect(menu_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
+    connect(result_, &QPushButton::clicked, this, &Form6::showResults);
+}
+
+void Form6::showResults()
+{
+    const ResultsSummary summary = summarise(screens_.results());
+    for (std::size_t i = 0; i < summary.tasks.size(); ++i) {
+        rows_[i].correct->setText(summary.tasks[i].correct);
+        rows_[i].percent->setText(summary.tasks[i].percent);
+        rows_[i].time->setText(summary.tasks[i].time);
+    }
+    TableRow &total = rows_.back();
+    total.correct->setText(summary.total.correct);
+    total.percent->setText(summary.total.percent);
+    total.time->setText(summary.total.time);
+
+    if (summary.grade.band)
+        vb::setBackColour(band_, *summary.grade.band);
+    grade_->setText(summary.grade.caption);
+
+    QPushButton *openNotes = notes_->openButton();
+    openNotes->show();
+    openNotes->setEnabled(true);
+    result_->setEnabled(false);
 }

@@ -3,6 +3,8 @@
 #include "frame/NotesPanel.h"
 #include "ui/DesignScreen.h"
 
+#include <array>
+
 class Screens;
 class QLabel;
 class QPushButton;
@@ -18,11 +20,27 @@ public:
     NotesPanel &notes() const { return *notes_; }
 
 private:
+    // One row of the table, from left to right.
+    struct TableRow {
+        QLabel *task;    // "Завдання", fixed
+        QLabel *items;   // "Загальна кількість", fixed
+        QLabel *correct; // "Виконаних завдань"
+        QLabel *percent; // "Відсоток виконання"
+        QLabel *time;    // "Час вмконання"
+    };
+
+    void showResults();
+
     Screens &screens_;
 
-    QLabel *instruction_;  // Label31
-    QLabel *modeName_;     // Label32, set by the choice of study mode
-    QPushButton *exit_;    // Command1 "Вихід"
-    QPushButton *menu_;    // Command2 "Меню"
-    NotesPanel *notes_;    // Command5, Command3, Text1
+    QLabel *instruction_;            // Label31
+    QLabel *modeName_;               // Label32, set by the choice of study mode
+    std::array<QLabel *, 5> heads_;  // Label21..Label25, the column heads
+    QLabel *grade_;                  // Label33
+    QLabel *band_;                   // Label34, the grade's colour
+    QPushButton *exit_;              // Command1 "Вихід"
+    QPushButton *menu_;              // Command2 "Меню"
+    QPushButton *result_;            // Command4 "Результат", once per run
+    NotesPanel *notes_;              // Command5, Command3, Text1
+    std::array<TableRow, 5> rows_;   // matching, crossword, test, problems, total
 };

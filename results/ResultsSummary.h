@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/Module1.h"
+#include "results/Grade.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+
+// One row of the results table as it is shown.
+struct ResultsLine {
+    QString correct; // "Виконаних завдань": a count
+    QString percent; // "Відсоток виконання": "#0.00" and "%"
+    QString time;    // "Час вмконання": minutes "00", ":", seconds "00"
+};
+
+// The whole table and the grade, worked out from the results store at one moment.
+struct ResultsSummary {
+    std::array<ResultsLine, 4> tasks; // matching, crossword, test, problems
+    ResultsLine total;
+    Grade grade;
+};
+
+ResultsSummary summarise(const Module1 &results, const QLocale &locale = QLocale());
