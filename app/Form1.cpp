@@ -7,9 +7,12 @@
 #include "exercises/problems/Form4.h"
 #include "exercises/test/Form2.h"
 #include "results/Form6.h"
+#include "ui/PersistentCanvas.h"
 #include "ui/Timer.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -75,6 +78,14 @@ Form1::Form1(Screens &screens)
     eraseTimer_ = new Timer("Timer2", 50, this);
     slideTimer_ = new Timer("Timer3", 5, this);
     revealTimer_ = new Timer("Timer4", 1000, this);
+    canvas_ = new PersistentCanvas(*this);
+    connect(ringsTimer_, &QTimer::timeout, this, &Form1::growRing);
+    connect(eraseTimer_, &QTimer::timeout, this, &Form1::eraseRing);
+    connect(slideTimer_, &QTimer::timeout, this, &Form1::slideTitleWords);
+    connect(revealTimer_, &QTimer::timeout, this, [this] {
+        revealDefinitions();
+        revealTimer_->setEnabled(false);
+    });
 
     connect(learning_, &QPushButton::clicked, this, &Form1::chooseLearning);
     connect(testing_, &QPushButton::clicked, this, &Form1::chooseTesting);
@@ -98,8 +109,66 @@ Form1::Form1(Screens &screens)
 
 void Form1::load()
 {
-    revealMenu();
-    revealDefinitions();
+    ringsTimer_->setIntervalMs(100);
+    ringsTimer_->setEnabled(true);
+    eraseTimer_->setEnabled(false);
+    animation_.load();
+}
+
+void Form1::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    canvas_->paint(painter, event->rect());
+}
+
+void Form1::growRing()
+{
+    const OpeningAnimation::Drawing step = animation_.growRing();
+    canvas_->drawCircle(OpeningAnimation::kCentre, step.circle.radius, step.circle.colour,
+                        OpeningAnimation::kLineWidth);
+    if (step.stageOver) {
+        ringsTimer_->setEnabled(false);
+        eraseTimer_->setEnabled(true);
+    }
+}
+
+void Form1::eraseRing()
+{
+    const OpeningAnimation::Drawing step = animation_.eraseRing();
+    canvas_->drawCircle(OpeningAnimation::kCentre, step.circle.radius, step.circle.colour,
+                        OpeningAnimation::kLineWidth);
+    if (step.stageOver) {
+        eraseTimer_->setEnabled(false);
+        setLeftUnits(titleWord1_, OpeningAnimation::kWord1Start);
+        setLeftUnits(titleWord2_, OpeningAnimation::kWord2Start);
+        titleWord1_->show();
+        titleWord2_->show();
+        slideTimer_->setEnabled(true);
+    }
+}
+
+void Form1::slideTitleWords()
+{
+    const OpeningAnimation::Slide step = animation_.slide(leftUnits(titleWord1_), leftUnits(titleWord2_));
+    setLeftUnits(titleWord1_, step.word1Left);
+    setLeftUnits(titleWord2_, step.word2Left);
+    if (step.stageOver) {
+        slideTimer_->setEnabled(false);
+        revealMenu();
+        revealTimer_->setEnabled(true);
+    }
+}
+
+int Form1::leftUnits(const QWidget *w) const
+{
+    return designRect(w).left / kTwipsPerPixel;
+}
+
+void Form1::setLeftUnits(QWidget *w, int left)
+{
+    TwipRect r = designRect(w);
+    r.left = left * kTwipsPerPixel;
+    setDesignRect(w, r);
 }
 
 void Form1::revealMenu()

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "app/OpeningAnimation.h"
 #include "ui/DesignScreen.h"
 
 class Screens;
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class PersistentCanvas;
 class Timer;
 
-// The start screen: the lesson's title block, the main menu, the choice of
-// study mode and the about panel.
+// The start screen: the opening animation, the lesson's title block, the main
+// menu, the choice of study mode and the about panel.
 class Form1 : public DesignScreen
 {
     Q_OBJECT
@@ -23,7 +25,17 @@ public:
     void revealMenu();
     void revealDefinitions();
 
+    const PersistentCanvas &canvas() const { return *canvas_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    void growRing();
+    void eraseRing();
+    void slideTitleWords();
+    int leftUnits(const QWidget *w) const;
+    void setLeftUnits(QWidget *w, int left);
     void chooseLearning();
     void chooseTesting();
     void showMenuColumn();
@@ -55,4 +67,6 @@ private:
     Timer *eraseTimer_;          // Timer2
     Timer *slideTimer_;          // Timer3
     Timer *revealTimer_;         // Timer4
+    PersistentCanvas *canvas_;
+    OpeningAnimation animation_;
 };

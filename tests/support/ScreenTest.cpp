@@ -6,16 +6,30 @@
 
 #include <QApplication>
 
-Run::Run()
+Run::Run(Start start)
 {
     Timer::setTicksByHand(true);
     screens_ = std::make_unique<Screens>();
     screens_->window().resize(kDesignWidthPx, kDesignHeightPx);
     screens_->show(screens_->form1());
     screens_->window().show();
+    if (start == AtMenu)
+        playOpening();
 }
 
 Run::~Run() = default;
+
+void Run::playOpening()
+{
+    constexpr int kEnoughTicks = 1000;
+    for (const char *name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
+        auto *timer = screens_->form1().findChild<Timer *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        for (int i = 0; timer && timer->isEnabled() && i < kEnoughTicks; ++i)
+            timer->tick();
+        if (!timer || timer->isEnabled())
+            qWarning("the opening animation does not end at %s", name);
+    }
+}
 
 DesignScreen *Run::front() const
 {

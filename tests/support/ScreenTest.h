@@ -10,11 +10,13 @@
 #include <memory>
 
 // A run of the program for one test: its own screens and results store, in a
-// 1024×768 window, with timers that tick only when the test says so.
+// 1024×768 window, with timers that tick only when the test says so. The start
+// screen's opening animation is ticked through unless the test wants to watch it.
 class Run
 {
 public:
-    Run();
+    enum Start { AtMenu, BeforeAnimation };
+    explicit Run(Start start = AtMenu);
     ~Run();
 
     Screens &screens() { return *screens_; }
@@ -24,6 +26,8 @@ public:
     DesignScreen *front() const;
 
 private:
+    void playOpening();
+
     std::unique_ptr<Screens> screens_;
 };
 
