@@ -1,14 +1,98 @@
 #include "exercises/matching/Form5.h"
 
 #include "app/Form1.h"
+#include "app/NumberFormat.h"
 #include "app/Screens.h"
+#include "content/CourseText.h"
 #include "exercises/crossword/Form3.h"
+#include "ui/LabelDrag.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
+namespace {
+
+const DesignFont kScreenFont = times(14.25);
+constexpr VbColour kTermBack = vb::PaleGreen;
+constexpr VbColour kDefinitionText = 0x00C00000;
+constexpr VbColour kDefinitionBack = 0x00FFFF00;
+
+struct TermRow {
+    const char *termName;
+    QString term;
+    double termPoints;
+    const char *frameName;
+    const char *targetName;
+    int top;
+};
+
+struct DefinitionPlace {
+    const char *name;
+    int top;
+    int height;
+};
+
+} // namespace
+
 Form5::Form5(Screens &screens)
-    : ExerciseScreen(QStringLiteral("Form5"), {14565, 11295}), screens_(screens)
+    : ExerciseScreen(QStringLiteral("Form5"), {14565, 11295}), screens_(screens), drag_(new LabelDrag(this)),
+      expected_(matching::expectedLengths())
 {
+    const std::array<TermRow, matching::kRows> rows = {{
+        {"Label1", QStringLiteral("Імпортні квоти"), 14.25, "Shape1", "Label13", 1200},
+        {"Label2", QStringLiteral("Мито"), 14.25, "Shape2", "Label14", 2640},
+        {"Label3", QStringLiteral("Демпінг"), 14.25, "Shape3", "Label15", 4080},
+        {"Label4", QStringLiteral("Субсидії вітчизняним виробникам"), 9.75, "Shape4", "Label16", 5520},
+        {"Label5", QStringLiteral("Податкові пільги"), 12, "Shape5", "Label17", 7080},
+    }};
+    constexpr std::array<int, matching::kRows> frameTops = {960, 2400, 3840, 5280, 6840};
+    constexpr std::array<DefinitionPlace, matching::kRows> definitionPlaces = {{
+        {"Label6", 960, 975},
+        {"Label10", 2160, 975},
+        {"Label8", 3360, 975},
+        {"Label9", 4680, 975},
+        {"Label7", 6000, 855},
+    }};
+
+    title_ = addLabel("Label11", {4560, 120, 6375, 735}, timesBold(24), QStringLiteral("Встанови відповідність"),
+                      kCentred);
+    vb::setTextColour(title_, vb::Red);
+
+    for (int row = 0; row < matching::kRows; ++row) {
+        const TermRow &r = rows[row];
+        terms_[row] = addLabel(r.termName, {600, r.top, 1815, 735}, timesBold(r.termPoints), r.term, kCentred);
+        vb::setTextColour(terms_[row], vb::Red);
+        vb::setBackColour(terms_[row], kTermBack);
+    }
+    for (int row = 0; row < matching::kRows; ++row)
+        frames_[row] = addShape(rows[row].frameName, {3000, frameTops[row], 5055, 1215});
+    for (int row = 0; row < matching::kRows; ++row) {
+        targets_[row] = addLabel(rows[row].targetName, {3000, frameTops[row], 5055, 1215}, timesBold(12.75), {},
+                                 kCentred);
+        vb::setTextColour(targets_[row], vb::Red);
+        drag_->addSource(targets_[row]);
+        drag_->addTarget(targets_[row]);
+    }
+    for (int i = 0; i < matching::kRows; ++i) {
+        const DefinitionPlace &d = definitionPlaces[i];
+        definitions_[i] = addLabel(d.name, {8880, d.top, 5295, d.height}, times(12),
+                                   course::text(QString::fromLatin1(matching::kDefinitionNames[i])), kCentred);
+        vb::setTextColour(definitions_[i], kDefinitionText);
+        vb::setBackColour(definitions_[i], kDefinitionBack);
+        drag_->addSource(definitions_[i]);
+    }
+
+    dragHint_ = addLabel("Label23", {3000, 8520, 5775, 375}, kScreenFont,
+                         QStringLiteral("Перетягуй текст утримуючи ліву кнопку миші"), kCentred);
+    count_ = addLabel("Label12", {9000, 7200, 4815, 615}, timesBold(15.75), {}, kCentred);
+    vb::setTextColour(count_, vb::Red);
+    percent_ = addLabel("Label18", {9000, 8040, 4815, 615}, timesBold(15.75), {}, kCentred);
+    vb::setTextColour(percent_, vb::Red);
+    buttonHint_ = addLabel("Label22", {4560, 10440, 5895, 375}, times(12),
+                           QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+    done_ = addButton("Command1", {5760, 9720, 2055, 615}, timesBold(14.25), QStringLiteral("Готово"));
+
     back_ = addButton("Command2", {600, 9720, 2055, 615}, timesBold(14.25), QStringLiteral("Назад"));
     next_ = addButton("Command3", {12000, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"));
     next_->setEnabled(false);
@@ -22,6 +106,42 @@ Form5::Form5(Screens &screens)
               "Command5", {12840, 7440, 1335, 615}, timesBold(12),
               "Text1", {3000, 960, 11175, 7095}, times(18), false, kCentred, QStringLiteral("notes-matching")});
 
+    connect(drag_, &LabelDrag::dropped, this, &Form5::dropOn);
+    connect(done_, &QPushButton::clicked, this, &Form5::markAnswers);
     connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
     connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form3()); });
+}
+
+void Form5::dropOn(QWidget *target, QWidget *source)
+{
+    auto *label = qobject_cast<QLabel *>(source);
+    if (!label)
+        return;
+    static_cast<QLabel *>(target)->setText(label->text());
+}
+
+void Form5::markAnswers()
+{
+    matching::Captions captions;
+    for (int row = 0; row < matching::kRows; ++row)
+        captions[row] = targets_[row]->text();
+    const matching::Marking marking = matching::mark(captions, expected_);
+    for (int row = 0; row < matching::kRows; ++row) {
+        if (marking.right[row])
+            vb::setTextColour(targets_[row], vb::Blue);
+    }
+    correctCount_ = marking.correct;
+    count_->setText(QStringLiteral("Правильних відповідей   ") + numfmt::countText(correctCount_));
+    percentCorrect_ = marking.percent;
+    percent_->setText(QStringLiteral("Відсоток   ") + numfmt::fixed2(percentCorrect_) + QStringLiteral("%"));
+
+    stopwatch().stop();
+    TaskResult &result = screens_.results().MatchingResult;
+    result.Correct = correctCount_;
+    result.Percent = percentCorrect_;
+    result.Seconds = stopwatch().seconds();
+    result.Minutes = stopwatch().minutes();
+
+    done_->setEnabled(false);
+    next_->setEnabled(true);
 }
