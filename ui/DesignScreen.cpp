@@ -1,5 +1,7 @@
 #include "ui/DesignScreen.h"
 
+#include "ui/DesignButton.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,10 +38,14 @@ QLabel *DesignScreen::addLabel(const char *name, TwipRect r, const DesignFont &f
 
 QPushButton *DesignScreen::addButton(const char *name, TwipRect r, const DesignFont &f, const QString &caption)
 {
-    auto *button = new QPushButton(caption, this);
+    auto *button = new DesignButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     vb::setBackColour(button, vb::Green);
+    // Greyed captions as the system draws them, readable on the green face.
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, vb::toQColor(vb::GrayText));
+    button->setPalette(pal);
     place(button, r, f);
     return button;
 }

@@ -18,6 +18,7 @@ constexpr VbColour Yellow = 0x0000FFFF;
 constexpr VbColour White = 0x00FFFFFF;
 constexpr VbColour DarkGreen = 0x00008000;
 constexpr VbColour PaleGreen = 0x0080FF80;
+constexpr VbColour GrayText = 0x00808080;
 
 constexpr VbColour WindowBackground = 0x80000005;
 constexpr VbColour WindowText = 0x80000008;
