@@ -1,3 +1,4 @@
+#include "support/MouseDrag.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -43,22 +44,6 @@ QPoint pointOf(QWidget *screen, const QString &where)
     if (where.startsWith(QLatin1String("Shape")))
         return w->geometry().topLeft() + QPoint(3, 3);
     return w->geometry().center();
-}
-
-// The mouse as the pupil moves it, through the window: press, move in steps, release.
-void dragMouse(QWidget *screen, QPoint from, QPoint to, bool moving = true)
-{
-    QWidget *top = screen->window();
-    QWindow *window = top->windowHandle();
-    const QPoint a = screen->mapTo(top, from);
-    const QPoint b = screen->mapTo(top, to);
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, a);
-    if (moving) {
-        constexpr int steps = 8;
-        for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(window, a + (b - a) * i / steps);
-    }
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, b);
 }
 
 // "Label6>Label13" drags one control onto another; "Label13" alone is a press
