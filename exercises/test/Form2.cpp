@@ -2,13 +2,97 @@
 
 #include "app/Form1.h"
 #include "app/Screens.h"
+#include "content/CourseText.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/QuestionLabel.h"
+#include "ui/AutoSize.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+
+#include <algorithm>
+
+using namespace choicetest;
+
+namespace {
+struct QuestionDesign {
+    const char *name;
+    TwipRect rect;
+    double points;
+    VbColour back;
+    int cellsLeft;
+    std::array<int, kOptions> cellTops;
+};
+
+constexpr TwipSize kCellSize{255, 285};
+
+const std::array<QuestionDesign, kQuestions> kQuestionDesigns{{
+    {"Label2", {360, 1200, 5535, 2415}, 11.25, 0x00FFFFC0, 5880, {1920, 2400, 2880, 3360}},
+    {"Label7", {360, 4080, 4695, 1455}, 12, 0x0080FF80, 4800, {4560, 4800, 5040, 5280}},
+    {"Label9", {480, 5880, 5415, 2295}, 12, 0x00FFFF80, 5760, {6840, 7200, 7560, 7920}},
+    {"Label8", {7800, 1080, 6615, 3855}, 12, 0x0080C0FF, 14160, {2040, 2880, 3720, 4560}},
+    {"Label10", {8760, 5640, 6015, 2775}, 12, 0x00FFC0C0, 14640, {6600, 7080, 7560, 8040}},
+}};
+} // namespace
 
 Form2::Form2(Screens &screens)
     : ExerciseScreen(QStringLiteral("Form2"), {15360, 11520}), screens_(screens)
 {
+    title_ = addLabel("Label1", {6600, 120, 1215, 735}, timesBold(27.75), QStringLiteral("Тест"));
+    vb::setTextColour(title_, vb::Red);
+
+    for (int q = 0; q < kQuestions; ++q) {
+        const QuestionDesign &d = kQuestionDesigns[q];
+        QuestionLabel::Cells cells{d.cellsLeft - d.rect.left, {}, kCellSize.height};
+        for (int k = 0; k < kOptions; ++k)
+            cells.tops[k] = d.cellTops[k] - d.rect.top;
+        auto *label = new QuestionLabel(d.name, this, cells);
+        label->setText(course::text(QStringLiteral("test-question-%1").arg(q + 1)));
+        vb::setTextColour(label, vb::WindowText);
+        vb::setBackColour(label, d.back);
+        place(label, d.rect, times(d.points));
+        questions_[q] = label;
+    }
+
+    for (int c = 0; c < kCells; ++c) {
+        const QuestionDesign &d = kQuestionDesigns[questionOf(c)];
+        const TwipRect rect{d.cellsLeft, d.cellTops[c % kOptions], kCellSize.width, kCellSize.height};
+        QLineEdit *cell = addTextBox(qPrintable(QStringLiteral("Text%1").arg(c + 1)), rect, timesBold(12));
+        cell->setReadOnly(true);
+        cell->setAlignment(Qt::AlignCenter);
+        vb::setTextColour(cell, vb::Red);
+        vb::setBackColour(cell, vb::Yellow);
+        cell->installEventFilter(this);
+        cells_[c] = cell;
+    }
+
+    wrongList_ = addList("List1", {6240, 5520, 2055, 2550}, timesBold(15.75));
+    vb::setTextColour(wrongList_, vb::Red);
+    vb::setBackColour(wrongList_, vb::Green);
+    // Like the design's list box: a long item is cut at the edge, not scrolled or shortened.
+    wrongList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    wrongList_->setTextElideMode(Qt::ElideNone);
+    wrongList_->hide();
+
+    count_ = addLabel("Label3", {5580, 8160, 120, 465}, timesBold(20.25), {}, kCentred);
+    percent_ = addLabel("Label4", {5640, 8760, 120, 465}, timesBold(20.25), {}, kCentred);
+    for (QLabel *label : {count_, percent_}) {
+        label->setWordWrap(false);
+        vb::setTextColour(label, vb::Red);
+    }
+    connect(this, &DesignScreen::rescaled, this, [this] {
+        for (QLabel *label : {count_, percent_})
+            if (!label->text().isEmpty())
+                fitWidthToCaption(*this, label);
+    });
+
+    hint_ = addLabel("Label14", {4920, 10320, 5175, 375}, times(12),
+                     QStringLiteral("Кнопку \"Готово\" нажимай після складання тесту."), kCentred);
+    done_ = addButton("Command3", {6360, 9720, 2055, 615}, timesBold(15.75), QStringLiteral("Готово"));
+
     back_ = addButton("Command2", {1080, 9600, 2055, 615}, timesBold(15.75), QStringLiteral("Назад"));
     next_ = addButton("Command1", {12360, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"));
     next_->setEnabled(false);
@@ -22,6 +106,7 @@ Form2::Form2(Screens &screens)
               "Command55", {13320, 8520, 1335, 615}, timesBold(12),
               "Text21", {360, 960, 14655, 8175}, times(18), true, kLeft, QStringLiteral("notes-test")});
 
+    connect(done_, &QPushButton::clicked, this, &Form2::mark);
     connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
     connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form4()); });
 }
@@ -29,4 +114,50 @@ Form2::Form2(Screens &screens)
 void Form2::load()
 {
     stopwatch().zero();
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click is a left press and release over the cell; the cell takes the
+    // focus from the press as any text box would.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto it = std::find(cells_.begin(), cells_.end(), watched);
+        if (it != cells_.end() && mouse->button() == Qt::LeftButton
+            && (*it)->rect().contains(mouse->position().toPoint()))
+            clickCell(int(it - cells_.begin()));
+    }
+    return ExerciseScreen::eventFilter(watched, event);
+}
+
+void Form2::clickCell(int cell)
+{
+    answers_.click(cell);
+    const int first = cellOf(questionOf(cell), 0);
+    for (int c = first; c < first + kOptions; ++c)
+        cells_[c]->setText(answers_.text(c));
+}
+
+void Form2::mark()
+{
+    stopwatch().stop();
+    const TestMark result = markTest(answers_);
+    wrongList_->addItems(result.listItems);
+    for (int q = 0; q < kQuestions; ++q)
+        if (result.right[q])
+            vb::setTextColour(cells_[rightCell(q)], vb::Green);
+    wrongList_->setVisible(result.listShown);
+    count_->setText(result.countCaption);
+    fitWidthToCaption(*this, count_);
+    percent_->setText(result.percentCaption);
+    fitWidthToCaption(*this, percent_);
+
+    TaskResult &stored = screens_.results().TestResult;
+    stored.Correct = result.correct;
+    stored.Percent = float(result.percent);
+    stored.Seconds = stopwatch().seconds();
+    stored.Minutes = stopwatch().minutes();
+
+    done_->setEnabled(false);
+    next_->setEnabled(true);
 }

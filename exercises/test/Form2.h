@@ -1,8 +1,15 @@
 #pragma once
 
+#include "exercises/test/TestMarking.h"
 #include "frame/ExerciseScreen.h"
 
+#include <array>
+
 class Screens;
+class QuestionLabel;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 // The multiple-choice test: five questions, four options each.
@@ -14,9 +21,25 @@ public:
 
     void load() override;
 
-private:
-    Screens &screens_;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QPushButton *back_; // Command2 "Назад"
-    QPushButton *next_; // Command1 "Наступне завдання", enabled by the marking
+private:
+    void clickCell(int cell);
+    void mark();
+
+    Screens &screens_;
+    choicetest::AnswerSheet answers_;
+
+    QLabel *title_; // Label1 "Тест"
+    // Label2, Label7, Label9, Label8, Label10: each question with its options
+    std::array<QuestionLabel *, choicetest::kQuestions> questions_;
+    std::array<QLineEdit *, choicetest::kCells> cells_; // Text1..Text20, "+" on the chosen option
+    QListWidget *wrongList_; // List1, the questions not answered right
+    QLabel *count_;          // Label3, right answers
+    QLabel *percent_;        // Label4, their percentage
+    QLabel *hint_;           // Label14
+    QPushButton *done_;      // Command3 "Готово", marks the test once
+    QPushButton *back_;      // Command2 "Назад"
+    QPushButton *next_;      // Command1 "Наступне завдання", enabled by the marking
 };

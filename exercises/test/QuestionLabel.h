@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QLabel>
+#include <QList>
+#include <QRectF>
+
+#include <array>
+#include <vector>
+
+class DesignScreen;
+
+// A question with its four options, one option to a line, lettered A to D.
+// The question flows from the top; each option starts on the line level with
+// its answer cell, whatever the font's line spacing, and wraps before the
+// cells. An option that needs more room than its cell pitch has its lines
+// drawn closer together.
+class QuestionLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    // In twips, from the label's top left corner.
+    struct Cells {
+        int left;                // where the answer cells begin
+        std::array<int, 4> tops; // tops of the cells for A, B, C, D
+        int height;              // height of one cell
+    };
+
+    QuestionLabel(const char *name, DesignScreen *screen, const Cells &cells);
+
+    // One laid-out line of the caption, in the label's pixels.
+    struct Line {
+        int paragraph;
+        QRectF rect;
+    };
+    QList<Line> lines() const;
+
+    // The width left to the text, in pixels.
+    double textWidth() const;
+
+    struct Paragraph;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<Paragraph> layOutCaption() const;
+
+    DesignScreen *screen_;
+    Cells cells_;
+};
