@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 // The grid's texts in reading order, cell 1 first.
 static QStringList solvedTexts()
 {

@@ -93,8 +93,6 @@ Form3::Form3(Screens &screens)
         const QByteArray name = "Label1(" + QByteArray::number(int(i)) + ')';
         const NumberLabel &n = kNumberLabels[i];
         numbers_.at(i) = addLabel(name.constData(), n.rect, arialBold(n.points), QString::number(i + 1), kCentred);
-        // Labels lie under the text boxes, so a click on an overlapping corner reaches the cell.
-        numbers_.at(i)->lower();
     }
 
     title_ = addLabel("Label2", {3840, 240, 7215, 1095}, timesBold(36), QStringLiteral("Розгадай кросворд"));
@@ -112,6 +110,9 @@ Form3::Form3(Screens &screens)
     vb::setTextColour(percent_, vb::Red);
     reminder_ = addLabel("Label22", {5040, 11040, 5895, 375}, times(12),
                          QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+    // Labels lie under the text boxes, so a click on a corner that a word number overlaps reaches the cell.
+    for (QLabel *label : numbers_)
+        label->lower();
     for (QLabel *label : {title_, clues_, hint_, count_, percent_, reminder_})
         label->lower();
 
