@@ -1,10 +1,65 @@
 #include "exercises/crossword/Form3.h"
 
 #include "app/Form1.h"
+#include "app/NumberFormat.h"
 #include "app/Screens.h"
+#include "content/CourseText.h"
+#include "exercises/crossword/CrosswordGrid.h"
 #include "exercises/test/Form2.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+
+namespace {
+constexpr int kCellPitch = 480;
+constexpr int kCellSize = 495;
+
+TwipRect cellRect(const CrosswordCell &cell)
+{
+    // Cell 11 is a little taller than the others.
+    const int height = cell.number == 11 ? 525 : kCellSize;
+    return {240 + kCellPitch * (cell.column - 1), 2520 + kCellPitch * (cell.row - 1), kCellSize, height};
+}
+
+struct NumberLabel {
+    TwipRect rect;
+    double points;
+};
+
+constexpr NumberLabel kNumberLabels[] = {
+    {{1440, 2520, 375, 375}, 14.25},
+    {{1440, 3000, 375, 495}, 14.25},
+    {{1440, 3480, 375, 495}, 12},
+    {{3240, 3960, 375, 495}, 14.25},
+    {{1440, 4440, 375, 495}, 14.25},
+    {{480, 4920, 375, 495}, 14.25},
+    {{2280, 5400, 375, 495}, 14.25},
+    {{0, 5880, 375, 495}, 14.25},
+    {{3600, 2160, 495, 495}, 14.25},
+};
+
+// Each line is "N.definition"; CR LF ends every line, and the last one twice.
+QString clueCaption(const QStringList &definitions)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString caption;
+    for (int i = 0; i < definitions.size(); ++i)
+        caption += QString::number(i + 1) + QLatin1Char('.') + definitions.at(i) + crlf;
+    return caption + crlf;
+}
+
+// A pasted character outside the Basic Multilingual Plane still counts as one.
+qsizetype characterCount(const QString &text)
+{
+    qsizetype count = 0;
+    for (QChar c : text)
+        count += c.isLowSurrogate() ? 0 : 1;
+    return count;
+}
+} // namespace
 
 Form3::Form3(Screens &screens)
     : ExerciseScreen(QStringLiteral("Form3"), {15360, 11520}), screens_(screens)
@@ -24,11 +79,110 @@ Form3::Form3(Screens &screens)
               "Command6", {13440, 8400, 1455, 615}, timesBold(12),
               "Text57", {240, 1680, 14655, 7335}, times(20.25), false, kCentred, QStringLiteral("notes-crossword")});
 
+    for (const CrosswordCell &c : CrosswordGrid::instance().cells()) {
+        const QByteArray name = "Text" + QByteArray::number(c.number);
+        QLineEdit *box = addTextBox(name.constData(), cellRect(c), tahomaBold(15.75));
+        box->setAlignment(Qt::AlignCenter);
+        vb::setBackColour(box, vb::White);
+        vb::setTextColour(box, vb::Red);
+        cells_.at(std::size_t(c.number - 1)) = box;
+        connect(box, &QLineEdit::textChanged, this, [this, n = c.number] { enterLetter(n); });
+    }
+
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        const QByteArray name = "Label1(" + QByteArray::number(int(i)) + ')';
+        const NumberLabel &n = kNumberLabels[i];
+        numbers_.at(i) = addLabel(name.constData(), n.rect, arialBold(n.points), QString::number(i + 1), kCentred);
+    }
+
+    title_ = addLabel("Label2", {3840, 240, 7215, 1095}, timesBold(36), QStringLiteral("Розгадай кросворд"));
+    vb::setTextColour(title_, vb::Red);
+    clues_ = addLabel("Label3", {7560, 1920, 6735, 6255}, times(15.75),
+                      clueCaption(course::lines(QStringLiteral("crossword-clues"))));
+    hint_ = addLabel("Label15", {240, 6960, 6495, 975}, timesBold(15.75),
+                     QStringLiteral("Для переміщення курсору використовуй мишку або  клавішу Tab"), kCentred);
+    vb::setTextColour(hint_, vb::DarkGreen);
+
+    done_ = addButton("Command2", {7080, 10320, 1815, 615}, timesBold(15.75), QStringLiteral("Готово"));
+    count_ = addLabel("Label13", {1920, 8160, 3855, 615}, timesBold(20.25));
+    vb::setTextColour(count_, vb::Red);
+    percent_ = addLabel("Label14", {1920, 9000, 3855, 615}, timesBold(18));
+    vb::setTextColour(percent_, vb::Red);
+    reminder_ = addLabel("Label22", {5040, 11040, 5895, 375}, times(12),
+                         QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+    // Labels lie under the text boxes, so a click on a corner that a word number overlaps reaches the cell.
+    for (QLabel *label : numbers_)
+        label->lower();
+    for (QLabel *label : {title_, clues_, hint_, count_, percent_, reminder_})
+        label->lower();
+
+    QList<QWidget *> focusOrder{next_, done_};
+    for (QLineEdit *box : cells_)
+        focusOrder.append(box);
+    focusOrder << menu_ << notes().openButton() << notes().box() << notes().closeButton();
+    for (qsizetype i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
+
     connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form2()); });
     connect(menu_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
+    connect(done_, &QPushButton::clicked, this, &Form3::mark);
 }
 
 void Form3::load()
 {
     stopwatch().zero();
+}
+
+void Form3::showEvent(QShowEvent *event)
+{
+    ExerciseScreen::showEvent(event);
+    if (event->spontaneous())
+        return;
+    QWidget *target = lastFocus_;
+    if (!target || !target->isEnabled() || target->isHidden() || target->focusPolicy() == Qt::NoFocus)
+        target = next_->isEnabled() ? static_cast<QWidget *>(next_) : done_;
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void Form3::hideEvent(QHideEvent *event)
+{
+    if (QWidget *focus = focusWidget(); focus && isAncestorOf(focus))
+        lastFocus_ = focus;
+    ExerciseScreen::hideEvent(event);
+}
+
+void Form3::enterLetter(int number)
+{
+    QLineEdit *box = cell(number);
+    const qsizetype length = characterCount(box->text());
+    if (length >= 1)
+        cell(CrosswordGrid::successor(number))->setFocus(Qt::OtherFocusReason);
+    // Two characters leave none: the cleared text comes back here empty and stops.
+    if (length > 1)
+        box->clear();
+}
+
+void Form3::mark()
+{
+    QStringList texts;
+    for (const QLineEdit *box : cells_)
+        texts.append(box->text());
+    const CrosswordMarking marking = markCrossword(CrosswordGrid::instance(), texts);
+
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (marking.rightCells.at(i))
+            vb::setTextColour(cells_.at(i), vb::Green);
+    }
+    count_->setText(QStringLiteral("Правильних слів") + numfmt::countText(marking.count));
+    percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
+
+    TaskResult &result = screens_.results().CrosswordResult;
+    result.Percent = marking.storedPercent();
+    result.Correct = marking.count;
+    result.Seconds = stopwatch().seconds();
+    result.Minutes = stopwatch().minutes();
+
+    done_->setEnabled(false);
+    next_->setEnabled(true);
+    stopwatch().stop();
 }

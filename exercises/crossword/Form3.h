@@ -2,7 +2,13 @@
 
 #include "frame/ExerciseScreen.h"
 
+#include <QPointer>
+
+#include <array>
+
 class Screens;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // The crossword: nine words, one letter per cell.
@@ -14,9 +20,30 @@ public:
 
     void load() override;
 
+    // Cell N of the grid, the text box TextN.
+    QLineEdit *cell(int number) const { return cells_.at(std::size_t(number - 1)); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void enterLetter(int number);
+    void mark();
+
     Screens &screens_;
 
-    QPushButton *next_; // Command1 "Наступне завдання", enabled by the marking
-    QPushButton *menu_; // Command3 "Меню"
+    QPushButton *next_;                // Command1 "Наступне завдання", enabled by the marking
+    QPushButton *menu_;                // Command3 "Меню"
+    std::array<QLineEdit *, 56> cells_; // Text1..Text56, one letter each
+    std::array<QLabel *, 9> numbers_;   // Label1(0)..Label1(8), the word numbers 1..9
+    QLabel *title_;                    // Label2 "Розгадай кросворд"
+    QLabel *clues_;                    // Label3, the nine numbered definitions
+    QLabel *hint_;                     // Label15, how to move between cells
+    QPushButton *done_;                // Command2 "Готово", marks the grid once
+    QLabel *count_;                    // Label13, the solved words
+    QLabel *percent_;                  // Label14, the percentage
+    QLabel *reminder_;                 // Label22, when to press "Готово"
+
+    QPointer<QWidget> lastFocus_; // where the pupil was when the screen was left
 };

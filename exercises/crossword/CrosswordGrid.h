@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One box of the grid; the box of cell N is the text box TextN.
+struct CrosswordCell {
+    int number; // 1..56, in reading order
+    int row;    // 1..8
+    int column; // 1..12
+    QChar letter; // the capital answer letter
+
+    QChar smallLetter() const { return letter.toLower(); }
+    // Right only when the whole text is the capital or the small answer letter.
+    bool accepts(const QString &text) const;
+};
+
+struct CrosswordWord {
+    enum class Direction { Across, Down };
+
+    int number; // 1..9
+    Direction direction;
+    std::vector<int> cells; // cell numbers, in reading order of the word
+    QString answer;         // the capital letters of those cells, in that order
+};
+
+// The fixed grid: eight words across, one per row, and a ninth down column 8.
+class CrosswordGrid
+{
+public:
+    static constexpr int kCellCount = 56;
+    static constexpr int kWordCount = 9;
+    static constexpr int kDownColumn = 8;
+
+    // The one grid of the program, made on first use.
+    static const CrosswordGrid &instance();
+
+    const std::vector<CrosswordCell> &cells() const { return cells_; }
+    const std::vector<CrosswordWord> &words() const { return words_; }
+    const CrosswordCell &cell(int number) const { return cells_.at(std::size_t(number - 1)); }
+    const CrosswordWord &word(int number) const { return words_.at(std::size_t(number - 1)); }
+
+    // Where the cursor goes after a letter: the next cell by number, from the last back to the first.
+    static int successor(int number) { return number % kCellCount + 1; }
+
+private:
+    CrosswordGrid();
+
+    std::vector<CrosswordCell> cells_;
+    std::vector<CrosswordWord> words_;
+};
+
+// The verdict of "Готово" on the texts of the 56 cells (texts[N - 1] is cell N).
+struct CrosswordMarking {
+    std::array<bool, CrosswordGrid::kCellCount> rightCells{}; // index N - 1
+    std::array<bool, CrosswordGrid::kWordCount> solvedWords{}; // index N - 1
+    std::uint8_t count = 0;
+    double percent = 0.0;
+
+    // What the results store keeps: the percentage in single precision.
+    float storedPercent() const { return float(percent); }
+};
+
+CrosswordMarking markCrossword(const CrosswordGrid &grid, const QStringList &texts);
