@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
+#include "ui/ClassicLook.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
 
@@ -9,6 +10,7 @@
 Run::Run(Start start)
 {
     Timer::setTicksByHand(true);
+    applyClassicLook();
     screens_ = std::make_unique<Screens>();
     screens_->window().resize(kDesignWidthPx, kDesignHeightPx);
     screens_->show(screens_->form1());
