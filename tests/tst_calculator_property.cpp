@@ -30,15 +30,18 @@ QString randomText(QRandomGenerator &random, int maxLength)
 QString longNumber(QRandomGenerator &random)
 {
     QString text;
-    if (random.bounded(2))
-        text += random.bounded(2) ? QLatin1Char('-') : QLatin1Char('+');
+    if (random.bounded(2) == 1)
+        text += random.bounded(2) == 1 ? QLatin1Char('-') : QLatin1Char('+');
     const int length = int(random.bounded(1, 200000));
-    const int point = int(random.bounded(length + 1));
-    const char filler = random.bounded(3) == 0 ? '0' : char('0' + random.bounded(10));
+    const int point = random.bounded(2) == 1 ? int(random.bounded(length)) : -1;
+    const bool zerosOnly = random.bounded(4) == 0;
     for (int i = 0; i < length; ++i) {
-        if (i == point && random.bounded(2))
+        if (i == point)
             text += QLatin1Char('.');
-        text += random.bounded(50) == 0 ? QLatin1Char(' ') : QLatin1Char(filler);
+        if (random.bounded(50) == 0)
+            text += QLatin1Char(' ');
+        else
+            text += QLatin1Char(zerosOnly ? '0' : char('0' + random.bounded(10)));
     }
     return text + randomText(random, 5);
 }
@@ -87,7 +90,7 @@ void CalculatorPropertyTest::resultIsAlwaysWellWritten()
     const QStringList signs{"+", "-", "*", "/", "", " +", "x"};
     for (int round = 0; round < 20000; ++round) {
         const QString first = randomText(random, 30);
-        const QString sign = signs.at(int(random.bounded(signs.size())));
+        const QString &sign = signs.at(int(random.bounded(signs.size())));
         const QString second = randomText(random, 30);
         const calculator::Outcome outcome = calculator::compute(first, sign, second);
         QCOMPARE(outcome.divisionByZero, sign == QLatin1String("/") && calculator::readNumber(second) == 0);

@@ -48,7 +48,7 @@ Form4::Form4(Screens &screens)
         vb::setBackColour(label, back);
         return label;
     };
-    auto answerBox = [this](const char *name, TwipRect r, Qt::Alignment align = Qt::AlignLeft) {
+    auto redBox = [this](const char *name, TwipRect r, Qt::Alignment align = Qt::AlignLeft) {
         QLineEdit *box = addTextBox(name, r, timesBold(15.75));
         vb::setTextColour(box, vb::Red);
         vb::setBackColour(box, vb::WindowBackground);
@@ -68,26 +68,26 @@ Form4::Form4(Screens &screens)
     problem1_ = statement("Label2", {960, 960, 6495, 1575}, course::text("problem-1"), kProblem1Back);
     turnoverCaption_ = statement("Label3", {960, 2640, 2895, 375}, QStringLiteral("Зовнішньоторговий оборот "),
                                  kProblem1Back);
-    turnover_ = answerBox("Text1", {3840, 2640, 1215, 375});
+    turnover_ = redBox("Text1", {3840, 2640, 1215, 375});
     turnoverUnit_ = statement("Label5", {5040, 2640, 975, 375}, QStringLiteral("млн. дол. "), kProblem1Back);
     balanceCaption_ = statement("Label4", {960, 3000, 2895, 375}, QStringLiteral("Сальдо зовнішньої торгівлі "),
                                 kProblem1Back);
-    balance_ = answerBox("Text2", {3840, 3000, 1215, 375});
+    balance_ = redBox("Text2", {3840, 3000, 1215, 375});
     balanceUnit_ = statement("Label6", {5040, 3000, 975, 375}, QStringLiteral("млн. дол. "), kProblem1Back);
 
     problem2_ = statement("Label7", {960, 3840, 6255, 975}, course::text("problem-2"), kProblem2Back);
     question2a_ = statement("Label8", {960, 4920, 5655, 615}, course::text("problem-2a"), kProblem2Back);
-    answer2a_ = answerBox("Text3", {6000, 4920, 1215, 495});
+    answer2a_ = redBox("Text3", {6000, 4920, 1215, 495});
     question2b_ = statement("Label9", {960, 5520, 5655, 1335}, course::text("problem-2b"), kProblem2Back);
-    answer2b_ = answerBox("Text4", {6120, 6360, 1095, 495});
+    answer2b_ = redBox("Text4", {6120, 6360, 1095, 495});
 
     problem3_ = statement("Label10", {8880, 960, 5655, 1455}, course::text("problem-3"), kProblem3Back);
     question31_ = statement("Label11", {8880, 2400, 4575, 615}, course::text("problem-3-question-1"), kProblem3Back);
-    answer31_ = answerBox("Text9", {13440, 2520, 1095, 375});
+    answer31_ = redBox("Text9", {13440, 2520, 1095, 375});
     question32_ = statement("Label12", {8880, 3000, 4575, 615}, course::text("problem-3-question-2"), kProblem3Back);
-    answer32_ = answerBox("Text10", {13440, 3120, 1095, 375});
+    answer32_ = redBox("Text10", {13440, 3120, 1095, 375});
     question33_ = statement("Label13", {8880, 3600, 4575, 615}, course::text("problem-3-question-3"), kProblem3Back);
-    answer33_ = answerBox("Text11", {13440, 3840, 1095, 375});
+    answer33_ = redBox("Text11", {13440, 3840, 1095, 375});
 
     problem4_ = statement("Label19", {8880, 4560, 5655, 735}, course::text("problem-4"), kProblem4Back, kCentred);
     {
@@ -119,11 +119,11 @@ Form4::Form4(Screens &screens)
                            kCentred);
     italyCaption_ = addLabel("Label30", {8880, 6960, 1935, 375}, timesBold(12), QStringLiteral("Італія"), kCentred);
     vb::setBackColour(italyCaption_, kGainCaptionBack);
-    italyGain_ = answerBox("Text12", {10800, 6960, 855, 375}, Qt::AlignHCenter);
+    italyGain_ = redBox("Text12", {10800, 6960, 855, 375}, Qt::AlignHCenter);
     englandCaption_ = addLabel("Label31", {11640, 6960, 2055, 375}, timesBold(12), QStringLiteral("Англія"),
                                kCentred);
     vb::setBackColour(englandCaption_, kGainCaptionBack);
-    englandGain_ = answerBox("Text13", {13680, 6960, 855, 375}, Qt::AlignHCenter);
+    englandGain_ = redBox("Text13", {13680, 6960, 855, 375}, Qt::AlignHCenter);
 
     count_ = resultLine("Label32", {8880, 7800, 5535, 735});
     percent_ = resultLine("Label33", {8880, 8640, 5535, 735});
@@ -139,12 +139,12 @@ Form4::Form4(Screens &screens)
     answers_ = {turnover_, balance_, answer2a_, answer2b_, answer31_, answer32_, answer33_, italyGain_, englandGain_};
 
     calculatorFrame_ = addShape("Shape1", {960, 7800, 6135, 1575});
-    firstNumber_ = answerBox("Text5", {1080, 7920, 1455, 375});
-    sign_ = answerBox("Text6", {2640, 7920, 375, 375});
-    secondNumber_ = answerBox("Text7", {3120, 7920, 1455, 375});
+    firstNumber_ = redBox("Text5", {1080, 7920, 1455, 375});
+    sign_ = redBox("Text6", {2640, 7920, 375, 375});
+    secondNumber_ = redBox("Text7", {3120, 7920, 1455, 375});
     equals_ = addButton("Command4", {4680, 7920, 375, 390}, timesBold(18), QStringLiteral("="));
     useSystemFace(equals_);
-    result_ = answerBox("Text8", {5160, 7920, 1815, 375});
+    result_ = redBox("Text8", {5160, 7920, 1815, 375});
     calculatorTitle_ = addLabel("Label14", {1080, 8400, 2055, 375}, msSansSerifBold(13.5),
                                 QStringLiteral("Калькулятор"), kCentred);
     vb::setTextColour(calculatorTitle_, vb::Red);
