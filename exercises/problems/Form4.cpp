@@ -1,18 +1,158 @@
 #include "exercises/problems/Form4.h"
 
 #include "app/Form1.h"
+#include "app/NumberFormat.h"
 #include "app/Screens.h"
+#include "content/CourseText.h"
+#include "exercises/problems/Calculator.h"
+#include "exercises/problems/ProblemsMarking.h"
 #include "results/Form6.h"
+#include "ui/MessageBox.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+constexpr VbColour kProblem1Back = 0x0080FF80;
+constexpr VbColour kProblem2Back = 0x00C0FFC0;
+constexpr VbColour kProblem3Back = 0x00FFFFC0;
+constexpr VbColour kProblem4Back = 0x00C0E0FF;
+constexpr VbColour kGainCaptionBack = 0x00FFC0FF;
+
+// The face of a standard control, as the system draws it, in place of the
+// screen's green that a child would otherwise inherit.
+void useSystemFace(QWidget *w)
+{
+    const QPalette system = QApplication::palette();
+    QPalette pal = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+            pal.setColor(group, role, system.color(group, role));
+    w->setPalette(pal);
+}
+} // namespace
 
 Form4::Form4(Screens &screens)
     : ExerciseScreen(QStringLiteral("Form4"), {15240, 11055}), screens_(screens)
 {
+    const DesignFont screenFont = times(11.25);
+    setFont(screenFont.at(scale()));
+    connect(this, &DesignScreen::rescaled, this, [this, screenFont] { setFont(screenFont.at(scale())); });
+
+    auto statement = [this](const char *name, TwipRect r, const QString &text, VbColour back,
+                            Qt::Alignment align = kLeft) {
+        QLabel *label = addLabel(name, r, times(12), text, align);
+        vb::setBackColour(label, back);
+        return label;
+    };
+    auto redBox = [this](const char *name, TwipRect r, Qt::Alignment align = Qt::AlignLeft) {
+        QLineEdit *box = addTextBox(name, r, timesBold(15.75));
+        vb::setTextColour(box, vb::Red);
+        vb::setBackColour(box, vb::WindowBackground);
+        box->setAlignment(align | Qt::AlignVCenter);
+        return box;
+    };
+    auto resultLine = [this](const char *name, TwipRect r) {
+        QLabel *label = addLabel(name, r, timesBold(20.25), {}, kCentred);
+        vb::setTextColour(label, vb::Red);
+        return label;
+    };
+
+    title_ = addLabel("Label1", {6360, 240, 4455, 615}, timesBold(26.25), QStringLiteral("Розв'яжи задачі"),
+                      kCentred);
+    vb::setTextColour(title_, vb::Red);
+
+    problem1_ = statement("Label2", {960, 960, 6495, 1575}, course::text("problem-1"), kProblem1Back);
+    turnoverCaption_ = statement("Label3", {960, 2640, 2895, 375}, QStringLiteral("Зовнішньоторговий оборот "),
+                                 kProblem1Back);
+    turnover_ = redBox("Text1", {3840, 2640, 1215, 375});
+    turnoverUnit_ = statement("Label5", {5040, 2640, 975, 375}, QStringLiteral("млн. дол. "), kProblem1Back);
+    balanceCaption_ = statement("Label4", {960, 3000, 2895, 375}, QStringLiteral("Сальдо зовнішньої торгівлі "),
+                                kProblem1Back);
+    balance_ = redBox("Text2", {3840, 3000, 1215, 375});
+    balanceUnit_ = statement("Label6", {5040, 3000, 975, 375}, QStringLiteral("млн. дол. "), kProblem1Back);
+
+    problem2_ = statement("Label7", {960, 3840, 6255, 975}, course::text("problem-2"), kProblem2Back);
+    question2a_ = statement("Label8", {960, 4920, 5655, 615}, course::text("problem-2a"), kProblem2Back);
+    answer2a_ = redBox("Text3", {6000, 4920, 1215, 495});
+    question2b_ = statement("Label9", {960, 5520, 5655, 1335}, course::text("problem-2b"), kProblem2Back);
+    answer2b_ = redBox("Text4", {6120, 6360, 1095, 495});
+
+    problem3_ = statement("Label10", {8880, 960, 5655, 1455}, course::text("problem-3"), kProblem3Back);
+    question31_ = statement("Label11", {8880, 2400, 4575, 615}, course::text("problem-3-question-1"), kProblem3Back);
+    answer31_ = redBox("Text9", {13440, 2520, 1095, 375});
+    question32_ = statement("Label12", {8880, 3000, 4575, 615}, course::text("problem-3-question-2"), kProblem3Back);
+    answer32_ = redBox("Text10", {13440, 3120, 1095, 375});
+    question33_ = statement("Label13", {8880, 3600, 4575, 615}, course::text("problem-3-question-3"), kProblem3Back);
+    answer33_ = redBox("Text11", {13440, 3840, 1095, 375});
+
+    problem4_ = statement("Label19", {8880, 4560, 5655, 735}, course::text("problem-4"), kProblem4Back, kCentred);
+    {
+        static const char *const names[9] = {"Label20", "Label21", "Label22", "Label23", "Label24",
+                                             "Label25", "Label26", "Label27", "Label28"};
+        const QString cells[9] = {
+            QStringLiteral("Продукт"),           QStringLiteral("Італія"),         QStringLiteral("Англія"),
+            QStringLiteral("1 одиниця вина"),    QStringLiteral("1 робочий день"), QStringLiteral("4 робочих дні"),
+            QStringLiteral("1 одиниця тканини"), QStringLiteral("2 робочих дні"),  QStringLiteral("3 робочих дні"),
+        };
+        constexpr int lefts[3] = {8880, 11160, 12840};
+        constexpr int widths[3] = {2295, 1695, 1695};
+        constexpr int tops[3] = {5280, 5640, 6000};
+        for (int i = 0; i < 9; ++i) {
+            const int row = i / 3;
+            const int column = i % 3;
+            QLabel *cell = addLabel(names[i], {lefts[column], tops[row], widths[column], 375}, timesBold(12),
+                                    cells[i], kCentred);
+            if (row == 1) {
+                useSystemFace(cell);
+                cell->setAutoFillBackground(true);
+            } else {
+                vb::setBackColour(cell, vb::WindowBackground);
+            }
+            table4_[i] = cell;
+        }
+    }
+    question4_ = statement("Label29", {8880, 6360, 5655, 615}, course::text("problem-4-question"), kProblem4Back,
+                           kCentred);
+    italyCaption_ = addLabel("Label30", {8880, 6960, 1935, 375}, timesBold(12), QStringLiteral("Італія"), kCentred);
+    vb::setBackColour(italyCaption_, kGainCaptionBack);
+    italyGain_ = redBox("Text12", {10800, 6960, 855, 375}, Qt::AlignHCenter);
+    englandCaption_ = addLabel("Label31", {11640, 6960, 2055, 375}, timesBold(12), QStringLiteral("Англія"),
+                               kCentred);
+    vb::setBackColour(englandCaption_, kGainCaptionBack);
+    englandGain_ = redBox("Text13", {13680, 6960, 855, 375}, Qt::AlignHCenter);
+
+    count_ = resultLine("Label32", {8880, 7800, 5535, 735});
+    percent_ = resultLine("Label33", {8880, 8640, 5535, 735});
+
     back_ = addButton("Command1", {720, 10080, 1815, 615}, timesBold(15.75), QStringLiteral("Назад"));
+    done_ = addButton("Command2", {6600, 10080, 1815, 615}, timesBold(15.75), QStringLiteral("Готово"));
     toResults_ = addButton("Command3", {12840, 10080, 1815, 615}, timesBold(11.25),
                            QStringLiteral("Отримати результат"));
     toResults_->setEnabled(false);
+    hint_ = addLabel("Label34", {4680, 10800, 5895, 375}, times(12),
+                     QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+
+    answers_ = {turnover_, balance_, answer2a_, answer2b_, answer31_, answer32_, answer33_, italyGain_, englandGain_};
+
+    calculatorFrame_ = addShape("Shape1", {960, 7800, 6135, 1575});
+    firstNumber_ = redBox("Text5", {1080, 7920, 1455, 375});
+    sign_ = redBox("Text6", {2640, 7920, 375, 375});
+    secondNumber_ = redBox("Text7", {3120, 7920, 1455, 375});
+    equals_ = addButton("Command4", {4680, 7920, 375, 390}, timesBold(18), QStringLiteral("="));
+    useSystemFace(equals_);
+    result_ = redBox("Text8", {5160, 7920, 1815, 375});
+    calculatorTitle_ = addLabel("Label14", {1080, 8400, 2055, 375}, msSansSerifBold(13.5),
+                                QStringLiteral("Калькулятор"), kCentred);
+    vb::setTextColour(calculatorTitle_, vb::Red);
+    clear_ = addButton("Command8", {5400, 8520, 1215, 375}, msSansSerif(8.25), QStringLiteral("Очистить"));
+    useSystemFace(clear_);
+    instruction_ = addLabel("Label15", {1080, 9000, 6015, 255}, timesBold(9.75),
+                            QStringLiteral("Введіть число1, знак матматичних дій, число2 і нажміть дорівнює"));
+    vb::setTextColour(instruction_, vb::DarkGreen);
 
     addStopwatch({"Label16", {12840, 240, 615, 495}, kCentred,
                   "Label17", {13440, 240, 255, 495},
@@ -24,5 +164,50 @@ Form4::Form4(Screens &screens)
               "Text14", {360, 960, 14415, 8535}, times(20.25), true, kLeft, QStringLiteral("notes-problems")});
 
     connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
+    connect(done_, &QPushButton::clicked, this, &Form4::markAnswers);
     connect(toResults_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form6()); });
+    connect(equals_, &QPushButton::clicked, this, &Form4::calculate);
+    connect(clear_, &QPushButton::clicked, this, &Form4::clearCalculator);
+}
+
+void Form4::markAnswers()
+{
+    std::array<QString, problems::kAnswerCount> texts;
+    for (int i = 0; i < problems::kAnswerCount; ++i)
+        texts[i] = answers_[i]->text();
+    const problems::Marking marking = problems::mark(texts);
+    for (int i = 0; i < problems::kAnswerCount; ++i)
+        if (marking.right[i])
+            vb::setTextColour(answers_[i], vb::Green);
+
+    count_->setText(QStringLiteral("Правильних розв'язків  ") + numfmt::countText(marking.count));
+    percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
+    done_->setEnabled(false);
+    toResults_->setEnabled(true);
+    stopwatch().stop();
+
+    TaskResult &stored = screens_.results().ProblemsResult;
+    stored.Correct = marking.count;
+    stored.Percent = marking.percent;
+    stored.Seconds = stopwatch().seconds();
+    stored.Minutes = stopwatch().minutes();
+}
+
+void Form4::calculate()
+{
+    const calculator::Outcome outcome = calculator::compute(firstNumber_->text(), sign_->text(),
+                                                            secondNumber_->text());
+    if (outcome.divisionByZero) {
+        showMessage(this, QStringLiteral("Ділення на 0"), course::programTitle());
+        secondNumber_->clear();
+    }
+    result_->setText(calculator::resultText(outcome.result));
+}
+
+void Form4::clearCalculator()
+{
+    secondNumber_->clear();
+    firstNumber_->clear();
+    sign_->clear();
+    result_->clear();
 }

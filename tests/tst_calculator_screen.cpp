@@ -1,0 +1,145 @@
+#include "ProblemsScreenDriver.h"
+
+#include "content/CourseText.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
+const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
+
+struct Calculator {
+    explicit Calculator(Form4 *screen)
+        : first(control<QLineEdit>(screen, "Text5")), sign(control<QLineEdit>(screen, "Text6")),
+          second(control<QLineEdit>(screen, "Text7")), equals(control<QPushButton>(screen, "Command4")),
+          result(control<QLineEdit>(screen, "Text8")), clear(control<QPushButton>(screen, "Command8"))
+    {
+    }
+
+    void enter(const QString &a, const QString &op, const QString &b)
+    {
+        typeInto(first, a);
+        typeInto(sign, op);
+        typeInto(second, b);
+    }
+
+    QLineEdit *first;
+    QLineEdit *sign;
+    QLineEdit *second;
+    QPushButton *equals;
+    QLineEdit *result;
+    QPushButton *clear;
+};
+} // namespace
+
+class CalculatorScreenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void equalsShowsTheResult_data();
+    void equalsShowsTheResult();
+    void divisionByZeroIsReported_data();
+    void divisionByZeroIsReported();
+    void clearEmptiesAllFourBoxes();
+};
+
+void CalculatorScreenTest::equalsShowsTheResult_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("turnover") << "14948" << "+" << "14287" << kComma << "29235,";
+    QTest::addRow("balance") << "14948" << "-" << "14287" << kComma << "661,";
+    QTest::addRow("exchange") << "2500" << "*" << "8" << kComma << "20000,";
+    QTest::addRow("leftover") << "210" << "*" << "9" << kComma << "1890,";
+    QTest::addRow("blank_between_digits") << "14 948" << "+" << "14 287" << kComma << "29235,";
+    QTest::addRow("comma_operand") << "2,5" << "*" << "2" << kComma << "4,";
+    QTest::addRow("point_operand") << "2.5" << "*" << "2" << kComma << "5,";
+    QTest::addRow("halves") << "5" << "/" << "2" << kComma << "2,5";
+    QTest::addRow("thirds") << "1" << "/" << "3" << kComma << "0,33";
+    QTest::addRow("negative") << "5" << "-" << "7" << kComma << "-2,";
+    QTest::addRow("result_read_back") << "29235," << "-" << "661," << kComma << "28574,";
+    QTest::addRow("sign_with_blank") << "5" << "+ " << "2" << kComma << "0,";
+    QTest::addRow("division_sign_with_blank") << "5" << "/ " << "0" << kComma << "0,";
+    QTest::addRow("all_empty") << "" << "" << "" << kComma << "0,";
+    QTest::addRow("point_locale") << "5" << "/" << "2" << kPoint << "2.5";
+    QTest::addRow("point_locale_whole") << "14948" << "+" << "14287" << kPoint << "29235.";
+    QTest::addRow("overflowing_product") << "1" + QString(200, '0') << "*" << "1" + QString(200, '0') << kComma
+                                         << "Переповнення";
+    QTest::addRow("too_large_to_read") << QString(400, '9') << "+" << "1" << kComma << "Переповнення";
+}
+
+void CalculatorScreenTest::equalsShowsTheResult()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, sign);
+    QFETCH(QString, second);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    LocaleScope scope(locale);
+    Run run;
+    Calculator calc(openProblems(run));
+    calc.enter(first, sign, second);
+
+    const QList<SeenMessage> messages = clickAnsweringMessages(calc.equals, calc.second);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(calc.result->text(), shown);
+    QCOMPARE(calc.first->text(), first);
+    QCOMPARE(calc.sign->text(), sign);
+    QCOMPARE(calc.second->text(), second);
+}
+
+void CalculatorScreenTest::divisionByZeroIsReported_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addRow("zero") << "0";
+    QTest::addRow("empty") << "";
+    QTest::addRow("not_a_number") << "abc";
+    QTest::addRow("zero_with_decimals") << "0.00";
+    QTest::addRow("too_small_to_read") << "0." + QString(400, '0') + "1";
+}
+
+void CalculatorScreenTest::divisionByZeroIsReported()
+{
+    QFETCH(QString, second);
+    LocaleScope scope(kComma);
+    Run run;
+    Calculator calc(openProblems(run));
+    calc.enter("14948", "/", second);
+    typeInto(calc.result, "7");
+
+    const QList<SeenMessage> messages = clickAnsweringMessages(calc.equals, calc.second);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, QString("Ділення на 0"));
+    QCOMPARE(messages[0].caption, course::programTitle());
+    QCOMPARE(messages[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(messages[0].secondNumberWhileOpen, second);
+    QCOMPARE(calc.second->text(), QString());
+    QCOMPARE(calc.first->text(), QString("14948"));
+    QCOMPARE(calc.sign->text(), QString("/"));
+    QCOMPARE(calc.result->text(), QString("0,"));
+}
+
+void CalculatorScreenTest::clearEmptiesAllFourBoxes()
+{
+    Run run;
+    Calculator calc(openProblems(run));
+    calc.enter("5", "/", "2");
+    click(calc.equals);
+    QCOMPARE(calc.result->text(), QString("2.5"));
+
+    QStringList emptied;
+    for (QLineEdit *box : {calc.first, calc.sign, calc.second, calc.result})
+        connect(box, &QLineEdit::textChanged, box, [&emptied, box](const QString &text) {
+            if (text.isEmpty())
+                emptied << box->objectName();
+        });
+    click(calc.clear);
+    QCOMPARE(emptied, (QStringList{"Text7", "Text5", "Text6", "Text8"}));
+}
+
+QTEST_MAIN(CalculatorScreenTest)
+#include "tst_calculator_screen.moc"
