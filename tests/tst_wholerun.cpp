@@ -1,0 +1,154 @@
+#include "support/MouseDrag.h"
+#include "support/ScreenTest.h"
+
+#include "app/Form1.h"
+#include "exercises/crossword/CrosswordGrid.h"
+#include "exercises/crossword/Form3.h"
+#include "exercises/matching/Form5.h"
+#include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
+#include "results/Form6.h"
+#include "ui/ScreenStack.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// One pupil's whole lesson, from the menu to the grade, by mouse and keyboard.
+class WholeRunTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fromTheMenuToTheGrade();
+
+private:
+    void matching(Run &run);
+    void crossword(Run &run);
+    void test(Run &run);
+    void problems(Run &run);
+};
+
+namespace {
+void typeText(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void typeInto(QWidget *screen, const QString &box, const QString &text)
+{
+    auto *edit = control<QLineEdit>(screen, box);
+    click(edit);
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    typeText(text);
+    QCOMPARE(edit->text(), text);
+}
+} // namespace
+
+void WholeRunTest::matching(Run &run)
+{
+    Form5 &form = run.screens().form5();
+    QCOMPARE(run.front(), &form);
+    const QList<std::pair<const char *, const char *>> rightDrops = {
+        {"Label9", "Label13"}, {"Label7", "Label14"}, {"Label6", "Label15"}, {"Label8", "Label16"}, {"Label10", "Label17"}};
+    for (const auto &[definition, target] : rightDrops)
+        dragMouse(&form, control(&form, definition)->geometry().center(), control(&form, target)->geometry().center());
+    tick(&form, "Timer1", 10 * 60 + 50); // ten minutes since the mode was chosen
+    click(control<QPushButton>(&form, "Command1"));
+    QCOMPARE(control<QLabel>(&form, "Label12")->text(), QString("Правильних відповідей    5"));
+    click(control<QPushButton>(&form, "Command3"));
+}
+
+void WholeRunTest::crossword(Run &run)
+{
+    Form3 &form = run.screens().form3();
+    QCOMPARE(run.front(), &form);
+    click(control(&form, "Text1"));
+    QTRY_COMPARE(QApplication::focusWidget(), control(&form, "Text1"));
+    QString letters;
+    for (const CrosswordCell &cell : CrosswordGrid::instance().cells())
+        letters.append(cell.letter);
+    typeText(letters.toLower()); // the focus moves on by itself, row after row
+    tick(&form, "Timer1", 12 * 60 + 40);
+    click(control<QPushButton>(&form, "Command2"));
+    QCOMPARE(control<QLabel>(&form, "Label13")->text(), QString("Правильних слів 9"));
+    click(control<QPushButton>(&form, "Command1"));
+}
+
+void WholeRunTest::test(Run &run)
+{
+    Form2 &form = run.screens().form2();
+    QCOMPARE(run.front(), &form);
+    for (const char *cell : {"Text1", "Text3", "Text8", "Text10", "Text16", "Text19"})
+        click(control(&form, cell));
+    tick(&form, "Timer1", 13 * 60 + 30);
+    click(control<QPushButton>(&form, "Command3"));
+    QCOMPARE(control<QLabel>(&form, "Label3")->text(), QString("Правильних відповідей  5"));
+    click(control<QPushButton>(&form, "Command1"));
+}
+
+void WholeRunTest::problems(Run &run)
+{
+    Form4 &form = run.screens().form4();
+    QCOMPARE(run.front(), &form);
+    // The turnover worked out on the calculator and copied over as it shows it.
+    typeInto(&form, "Text5", "14948");
+    typeInto(&form, "Text6", "+");
+    typeInto(&form, "Text7", "14287");
+    click(control<QPushButton>(&form, "Command4"));
+    const QString turnover = control<QLineEdit>(&form, "Text8")->text();
+    QCOMPARE(turnover, QString("29235,"));
+    typeInto(&form, "Text1", turnover);
+    typeInto(&form, "Text2", "661");
+    typeInto(&form, "Text3", "20000");
+    typeInto(&form, "Text4", "1890,");
+    typeInto(&form, "Text9", "Індія");
+    typeInto(&form, "Text10", "ІНДІЯ");
+    typeInto(&form, "Text11", "китай");
+    typeInto(&form, "Text12", "1");
+    typeInto(&form, "Text13", "1");
+    tick(&form, "Timer1", 14 * 60 + 15);
+    click(control<QPushButton>(&form, "Command2"));
+    QCOMPARE(control<QLabel>(&form, "Label32")->text(), QString("Правильних розв'язків   9"));
+    click(control<QPushButton>(&form, "Command3"));
+}
+
+void WholeRunTest::fromTheMenuToTheGrade()
+{
+    LocaleScope ukrainian(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    Run run;
+    QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
+    Form1 &menu = run.screens().form1();
+    click(control<QPushButton>(&menu, "Command11"));
+    click(control<QPushButton>(&menu, "Command1"));
+
+    matching(run);
+    crossword(run);
+    test(run);
+    problems(run);
+
+    Form6 &results = run.screens().form6();
+    QCOMPARE(run.front(), &results);
+    QCOMPARE(control<QLabel>(&results, "Label32")->text(), QString("Навчання"));
+    click(control<QPushButton>(&results, "Command4"));
+
+    const QList<std::pair<const char *, const char *>> cells = {
+        {"Label2", " 5"}, {"Label3", "100,00%"}, {"Label26", "10:50"},
+        {"Label5", " 9"}, {"Label6", "100,00%"}, {"Label27", "12:40"},
+        {"Label8", " 5"}, {"Label9", "100,00%"}, {"Label28", "13:30"},
+        {"Label11", " 9"}, {"Label12", "100,00%"}, {"Label29", "14:15"},
+        {"Label14", " 28"}, {"Label15", "100,00%"}, {"Label30", "51:15"},
+        {"Label33", "Оцінка    11"}};
+    for (const auto &[name, text] : cells)
+        QCOMPARE(control<QLabel>(&results, name)->text(), QString::fromUtf8(text));
+    QCOMPARE(vb::backColour(control(&results, "Label34")), vb::Green);
+    QVERIFY(!control(&results, "Command4")->isEnabled());
+    QVERIFY(shown(control(&results, "Command5")));
+}
+
+QTEST_MAIN(WholeRunTest)
+#include "tst_wholerun.moc"
