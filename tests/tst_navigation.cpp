@@ -171,13 +171,7 @@ void NavigationTest::navigationButtonsAtTheirPlaces()
     QFETCH(QRect, twips);
     QFETCH(double, points);
     Run run;
-    Screens &s = run.screens();
-    DesignScreen *form = screen == "Form1" ? static_cast<DesignScreen *>(&s.form1())
-                       : screen == "Form2" ? static_cast<DesignScreen *>(&s.form2())
-                       : screen == "Form3" ? static_cast<DesignScreen *>(&s.form3())
-                       : screen == "Form4" ? static_cast<DesignScreen *>(&s.form4())
-                       : screen == "Form5" ? static_cast<DesignScreen *>(&s.form5())
-                                           : static_cast<DesignScreen *>(&s.form6());
+    DesignScreen *form = &screenNamed(run.screens(), screen);
     auto *b = control<QPushButton>(form, button);
     QCOMPARE(b->text(), caption);
     const TwipRect r = form->designRect(b);

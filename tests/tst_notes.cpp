@@ -28,17 +28,6 @@ private slots:
 };
 
 namespace {
-ExerciseScreen &exerciseScreen(Screens &s, const QString &name)
-{
-    if (name == "Form2")
-        return s.form2();
-    if (name == "Form3")
-        return s.form3();
-    if (name == "Form4")
-        return s.form4();
-    return s.form5();
-}
-
 void chooseMode(Run &run, const char *button)
 {
     click(control<QPushButton>(&run.screens().form1(), button));
@@ -64,7 +53,7 @@ void NotesTest::exercisePanelOpensOnceInLearningMode()
     Run run;
     chooseMode(run, "Command11");
     click(control<QPushButton>(&run.screens().form1(), menuButton));
-    ExerciseScreen &form = exerciseScreen(run.screens(), screen);
+    ExerciseScreen &form = exerciseNamed(run.screens(), screen);
     NotesPanel &notes = form.notes();
     QCOMPARE(notes.state(), State::Available);
     QVERIFY(!shown(notes.closeButton()) && !shown(notes.box()));
@@ -160,8 +149,8 @@ void NotesTest::boxesAtTheirPlaces()
     QFETCH(bool, centred);
     Run run;
     Screens &s = run.screens();
-    DesignScreen *form = screen == "Form6" ? static_cast<DesignScreen *>(&s.form6()) : &exerciseScreen(s, screen);
-    NotesPanel &notes = screen == "Form6" ? s.form6().notes() : exerciseScreen(s, screen).notes();
+    DesignScreen *form = &screenNamed(s, screen);
+    NotesPanel &notes = screen == "Form6" ? s.form6().notes() : exerciseNamed(s, screen).notes();
     QCOMPARE(notes.openButton(), control<QPushButton>(form, open));
     QCOMPARE(notes.closeButton(), control<QPushButton>(form, close));
     QCOMPARE(notes.box(), control<QTextEdit>(form, box));

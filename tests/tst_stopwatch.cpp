@@ -65,19 +65,6 @@ void StopwatchTest::counting()
     QCOMPARE(c.colonVisible, ticks % 2 == 0); // hidden after odd ticks, shown after even ones
 }
 
-namespace {
-ExerciseScreen &exerciseScreen(Screens &s, const QString &name)
-{
-    if (name == "Form2")
-        return s.form2();
-    if (name == "Form3")
-        return s.form3();
-    if (name == "Form4")
-        return s.form4();
-    return s.form5();
-}
-} // namespace
-
 void StopwatchTest::labelsAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("screen");
@@ -107,7 +94,7 @@ void StopwatchTest::labelsAtTheirPlaces()
     QFETCH(double, points);
     QFETCH(bool, centred);
     Run run;
-    ExerciseScreen &form = exerciseScreen(run.screens(), screen);
+    ExerciseScreen &form = exerciseNamed(run.screens(), screen);
     auto *l = control<QLabel>(&form, label);
     const TwipRect r = form.designRect(l);
     QCOMPARE(QRect(r.left, r.top, r.width, r.height), twips);

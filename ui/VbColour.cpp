@@ -72,4 +72,14 @@ VbColour backColour(const QWidget *w)
     return fromQColor(w->palette().color(QPalette::Active, role));
 }
 
+void useSystemColours(QWidget *w)
+{
+    const QPalette system = QApplication::palette();
+    QPalette pal = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+            pal.setColor(group, role, system.color(group, role));
+    w->setPalette(pal);
+}
+
 } // namespace vb

@@ -37,4 +37,7 @@ VbColour textColour(const QWidget *w);
 // Opaque background (a label's BackColor, a text box's or a button's face).
 void setBackColour(QWidget *w, VbColour c);
 VbColour backColour(const QWidget *w);
+// A standard control in the system's own face and text colours, in place of the
+// screen's green that a child would otherwise inherit.
+void useSystemColours(QWidget *w);
 } // namespace vb

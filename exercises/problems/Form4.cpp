@@ -9,7 +9,6 @@
 #include "results/Form6.h"
 #include "ui/MessageBox.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,17 +21,6 @@ constexpr VbColour kProblem3Back = 0x00FFFFC0;
 constexpr VbColour kProblem4Back = 0x00C0E0FF;
 constexpr VbColour kGainCaptionBack = 0x00FFC0FF;
 
-// The face of a standard control, as the system draws it, in place of the
-// screen's green that a child would otherwise inherit.
-void useSystemFace(QWidget *w)
-{
-    const QPalette system = QApplication::palette();
-    QPalette pal = w->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
-            pal.setColor(group, role, system.color(group, role));
-    w->setPalette(pal);
-}
 } // namespace
 
 Form4::Form4(Screens &screens)
@@ -107,7 +95,7 @@ Form4::Form4(Screens &screens)
             QLabel *cell = addLabel(names[i], {lefts[column], tops[row], widths[column], 375}, timesBold(12),
                                     cells[i], kCentred);
             if (row == 1) {
-                useSystemFace(cell);
+                vb::useSystemColours(cell);
                 cell->setAutoFillBackground(true);
             } else {
                 vb::setBackColour(cell, vb::WindowBackground);
@@ -143,13 +131,13 @@ Form4::Form4(Screens &screens)
     sign_ = redBox("Text6", {2640, 7920, 375, 375});
     secondNumber_ = redBox("Text7", {3120, 7920, 1455, 375});
     equals_ = addButton("Command4", {4680, 7920, 375, 390}, timesBold(18), QStringLiteral("="));
-    useSystemFace(equals_);
+    vb::useSystemColours(equals_);
     result_ = redBox("Text8", {5160, 7920, 1815, 375});
     calculatorTitle_ = addLabel("Label14", {1080, 8400, 2055, 375}, msSansSerifBold(13.5),
                                 QStringLiteral("Калькулятор"), kCentred);
     vb::setTextColour(calculatorTitle_, vb::Red);
     clear_ = addButton("Command8", {5400, 8520, 1215, 375}, msSansSerif(8.25), QStringLiteral("Очистить"));
-    useSystemFace(clear_);
+    vb::useSystemColours(clear_);
     instruction_ = addLabel("Label15", {1080, 9000, 6015, 255}, timesBold(9.75),
                             QStringLiteral("Введіть число1, знак матматичних дій, число2 і нажміть дорівнює"));
     vb::setTextColour(instruction_, vb::DarkGreen);

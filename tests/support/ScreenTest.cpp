@@ -1,6 +1,11 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
+#include "exercises/crossword/Form3.h"
+#include "exercises/matching/Form5.h"
+#include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
+#include "results/Form6.h"
 #include "ui/ClassicLook.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
@@ -69,4 +74,26 @@ bool shown(const QWidget *w)
             return false;
     }
     return false;
+}
+
+DesignScreen &screenNamed(Screens &s, const QString &name)
+{
+    if (name == QLatin1String("Form1"))
+        return s.form1();
+    if (name == QLatin1String("Form6"))
+        return s.form6();
+    return exerciseNamed(s, name);
+}
+
+ExerciseScreen &exerciseNamed(Screens &s, const QString &name)
+{
+    if (name == QLatin1String("Form2"))
+        return s.form2();
+    if (name == QLatin1String("Form3"))
+        return s.form3();
+    if (name == QLatin1String("Form4"))
+        return s.form4();
+    if (name != QLatin1String("Form5"))
+        qWarning("no exercise screen %s", qPrintable(name));
+    return s.form5();
 }

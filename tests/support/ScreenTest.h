@@ -31,6 +31,12 @@ private:
     std::unique_ptr<Screens> screens_;
 };
 
+// A screen by its design name ("Form1".."Form6"); creates it, as any reference does.
+DesignScreen &screenNamed(Screens &screens, const QString &name);
+// One of the four exercise screens by its design name.
+class ExerciseScreen;
+ExerciseScreen &exerciseNamed(Screens &screens, const QString &name);
+
 // A control of a screen by its design name; fails the test when it is missing.
 template <class W = QWidget> W *control(QWidget *screen, const QString &name)
 {
