@@ -14,7 +14,7 @@ Screens::Screens() : window_(new ScreenStack)
 {
     installFontSubstitutes();
     window_->setWindowIcon(course::programIcon());
-    window_->setWindowTitle(course::programTitle());
+    window_->setProgramTitle(course::programTitle());
 }
 
 Screens::~Screens()

@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
+#include "content/CourseText.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
@@ -75,6 +76,9 @@ void NavigationTest::menuButtonGoesToItsScreen()
     click(control<QPushButton>(&menu, button));
     QCOMPARE(run.front()->objectName(), target);
     QVERIFY(run.front()->isVisible());
+    // The window's caption is the screen's own, or the program's title.
+    QCOMPARE(run.screens().window().windowTitle(),
+             target == "Form3" ? QString("Завдання 2") : course::programTitle());
     QVERIFY(!menu.isVisible());
 }
 

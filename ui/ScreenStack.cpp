@@ -31,8 +31,14 @@ void ScreenStack::bringToFront(DesignScreen *screen)
     if (front_)
         front_->hide();
     front_ = screen;
-    if (!screen->windowTitle().isEmpty())
-        setWindowTitle(screen->windowTitle());
+    setWindowTitle(screen->windowTitle().isEmpty() ? programTitle_ : screen->windowTitle());
+}
+
+void ScreenStack::setProgramTitle(const QString &title)
+{
+    programTitle_ = title;
+    if (!front_ || front_->windowTitle().isEmpty())
+        setWindowTitle(title);
 }
 
 void ScreenStack::resizeEvent(QResizeEvent *event)

@@ -12,6 +12,8 @@ class ScreenStack : public QWidget
 public:
     explicit ScreenStack(QWidget *parent = nullptr);
 
+    // The title shown while the front screen has no caption of its own.
+    void setProgramTitle(const QString &title);
     void add(DesignScreen *screen);
     void bringToFront(DesignScreen *screen);
     DesignScreen *front() const { return front_; }
@@ -22,4 +24,5 @@ protected:
 private:
     QList<DesignScreen *> screens_;
     DesignScreen *front_ = nullptr;
+    QString programTitle_;
 };
