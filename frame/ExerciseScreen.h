@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Module1.h"
 #include "frame/NotesPanel.h"
 #include "frame/Stopwatch.h"
 #include "ui/DesignScreen.h"
@@ -18,6 +19,12 @@ public:
     void startDesignTimers() override { stopwatch_->start(); }
 
 protected:
+    // Writes the exercise's record in one step, with the time its stopwatch shows.
+    void storeResult(TaskResult &record, std::uint8_t correct, float percent) const
+    {
+        record = {correct, percent, stopwatch_->seconds(), stopwatch_->minutes()};
+    }
+
     // Called by each screen at the place of these controls in its layout table.
     void addStopwatch(const StopwatchLayout &layout) { stopwatch_ = new Stopwatch(this, layout); }
     void addNotes(const NotesLayout &layout) { notes_ = new NotesPanel(this, layout); }

@@ -176,11 +176,7 @@ void Form3::mark()
     count_->setText(QStringLiteral("Правильних слів") + numfmt::countText(marking.count));
     percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
 
-    TaskResult &result = screens_.results().CrosswordResult;
-    result.Percent = marking.storedPercent();
-    result.Correct = marking.count;
-    result.Seconds = stopwatch().seconds();
-    result.Minutes = stopwatch().minutes();
+    storeResult(screens_.results().CrosswordResult, marking.count, marking.storedPercent());
 
     done_->setEnabled(false);
     next_->setEnabled(true);

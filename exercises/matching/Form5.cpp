@@ -136,11 +136,7 @@ void Form5::markAnswers()
     percent_->setText(QStringLiteral("Відсоток   ") + numfmt::fixed2(percentCorrect_) + QStringLiteral("%"));
 
     stopwatch().stop();
-    TaskResult &result = screens_.results().MatchingResult;
-    result.Correct = correctCount_;
-    result.Percent = percentCorrect_;
-    result.Seconds = stopwatch().seconds();
-    result.Minutes = stopwatch().minutes();
+    storeResult(screens_.results().MatchingResult, correctCount_, percentCorrect_);
 
     done_->setEnabled(false);
     next_->setEnabled(true);

@@ -174,11 +174,7 @@ void Form4::markAnswers()
     toResults_->setEnabled(true);
     stopwatch().stop();
 
-    TaskResult &stored = screens_.results().ProblemsResult;
-    stored.Correct = marking.count;
-    stored.Percent = marking.percent;
-    stored.Seconds = stopwatch().seconds();
-    stored.Minutes = stopwatch().minutes();
+    storeResult(screens_.results().ProblemsResult, marking.count, marking.percent);
 }
 
 void Form4::calculate()

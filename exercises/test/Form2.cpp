@@ -152,11 +152,7 @@ void Form2::mark()
     percent_->setText(result.percentCaption);
     fitWidthToCaption(*this, percent_);
 
-    TaskResult &stored = screens_.results().TestResult;
-    stored.Correct = result.correct;
-    stored.Percent = float(result.percent);
-    stored.Seconds = stopwatch().seconds();
-    stored.Minutes = stopwatch().minutes();
+    storeResult(screens_.results().TestResult, result.correct, float(result.percent));
 
     done_->setEnabled(false);
     next_->setEnabled(true);
