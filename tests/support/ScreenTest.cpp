@@ -12,9 +12,9 @@
 
 #include <QApplication>
 
-Run::Run(Start start)
+Run::Run(Start start, Ticks ticks)
 {
-    Timer::setTicksByHand(true);
+    Timer::setTicksByHand(ticks == ByHand);
     applyClassicLook();
     screens_ = std::make_unique<Screens>();
     screens_->window().resize(kDesignWidthPx, kDesignHeightPx);
@@ -94,6 +94,6 @@ ExerciseScreen &exerciseNamed(Screens &s, const QString &name)
     if (name == QLatin1String("Form4"))
         return s.form4();
     if (name != QLatin1String("Form5"))
-        qWarning("no exercise screen %s", qPrintable(name));
+        QTest::qFail(qPrintable(QStringLiteral("no exercise screen %1").arg(name)), __FILE__, __LINE__);
     return s.form5();
 }
