@@ -1,11 +1,11 @@
 #include "results/Form6.h"
 
-#include "app/Form1.h"
-#include "app/Screens.h"
 #include "results/ResultsSummary.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+using namespace font;
 
 namespace {
 struct HeadDesign {
@@ -47,8 +47,7 @@ constexpr std::array<RowDesign, 5> kRows{{
 constexpr int kRowHeight = 375;
 } // namespace
 
-Form6::Form6(Screens &screens)
-    : DesignScreen(QStringLiteral("Form6"), {15360, 11520}), screens_(screens)
+Form6::Form6(const Module1 &results) : LessonScreen({15360, 11520}), results_(results)
 {
     const auto cell = [this](const char *name, TwipRect r, const DesignFont &f, const char *caption,
                              VbColour text) {
@@ -95,14 +94,29 @@ Form6::Form6(Screens &screens)
                                    "Text1", {240, 360, 14895, 9255}, times(14.25), true, kLeft,
                                    QStringLiteral("notes-results")});
 
-    connect(exit_, &QPushButton::clicked, this, [this] { screens_.endProgram(); });
-    connect(menu_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
+    connect(exit_, &QPushButton::clicked, this, &LessonScreen::endRequested);
+    leadTo(menu_, ScreenId::Start);
     connect(result_, &QPushButton::clicked, this, &Form6::showResults);
+}
+
+void Form6::offerNotes()
+{
+    notes_->openButton()->show();
+}
+
+void Form6::withholdNotes()
+{
+    notes_->openButton()->setEnabled(false);
+}
+
+void Form6::showStudyMode(const QString &modeName)
+{
+    modeName_->setText(modeName);
 }
 
 void Form6::showResults()
 {
-    const ResultsSummary summary = summarise(screens_.results());
+    const ResultsSummary summary = results::summarise(results_);
     for (std::size_t i = 0; i < summary.tasks.size(); ++i) {
         rows_[i].correct->setText(summary.tasks[i].correct);
         rows_[i].percent->setText(summary.tasks[i].percent);

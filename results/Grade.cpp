@@ -17,6 +17,8 @@ double roundHalfToEven(double x)
 }
 } // namespace
 
+namespace results {
+
 std::optional<VbColour> bandColour(double gradeValue)
 {
     const double rounded = roundHalfToEven(gradeValue);
@@ -39,3 +41,5 @@ Grade gradeFor(int totalCorrect)
     grade.band = bandColour(grade.value);
     return grade;
 }
+
+} // namespace results

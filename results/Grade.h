@@ -13,8 +13,12 @@ struct Grade {
     std::optional<VbColour> band; // colour of the band beside it; none leaves the band as it is
 };
 
+namespace results {
+
 Grade gradeFor(int totalCorrect);
 
 // The band's colour for a grade value rounded to the nearest whole, an exact half
 // to the even neighbour; grades off the scale have no colour.
 std::optional<VbColour> bandColour(double gradeValue);
+
+} // namespace results

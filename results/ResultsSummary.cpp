@@ -23,12 +23,14 @@ ResultsLine lineFor(const TaskResult &r, const QLocale &locale)
 }
 } // namespace
 
-ResultsSummary summarise(const Module1 &results, const QLocale &locale)
+namespace results {
+
+ResultsSummary summarise(const Module1 &store, const QLocale &locale)
 {
-    const TaskResult &matching = results.MatchingResult;
-    const TaskResult &crossword = results.CrosswordResult;
-    const TaskResult &test = results.TestResult;
-    const TaskResult &problems = results.ProblemsResult;
+    const TaskResult &matching = store.MatchingResult;
+    const TaskResult &crossword = store.CrosswordResult;
+    const TaskResult &test = store.TestResult;
+    const TaskResult &problems = store.ProblemsResult;
 
     ResultsSummary summary;
     summary.tasks = {lineFor(matching, locale), lineFor(crossword, locale), lineFor(test, locale),
@@ -48,3 +50,5 @@ ResultsSummary summarise(const Module1 &results, const QLocale &locale)
     summary.grade = gradeFor(totalCorrect);
     return summary;
 }
+
+} // namespace results

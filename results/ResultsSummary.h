@@ -22,4 +22,8 @@ struct ResultsSummary {
     Grade grade;
 };
 
-ResultsSummary summarise(const Module1 &results, const QLocale &locale = QLocale());
+namespace results {
+
+ResultsSummary summarise(const Module1 &store, const QLocale &locale = QLocale());
+
+} // namespace results

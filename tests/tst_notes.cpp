@@ -181,7 +181,7 @@ void NotesTest::openBoxKeepsControlsUnderItOutOfReach()
     NotesPanel &notes = problems.notes();
 
     // A control of the exercise lying in the box's area.
-    QPushButton *under = problems.addButton("Probe", {6000, 4000, 1500, 500}, timesBold(12), "probe");
+    QPushButton *under = problems.addButton("Probe", {6000, 4000, 1500, 500}, font::timesBold(12), "probe");
     under->show();
     QSignalSpy pressed(under, &QPushButton::clicked);
     const QPoint where = under->geometry().center();

@@ -13,10 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-DesignScreen::DesignScreen(const QString &name, TwipSize designSize, QWidget *parent)
-    : QWidget(parent), designSize_(designSize)
+DesignScreen::DesignScreen(TwipSize designSize, QWidget *parent) : QWidget(parent), designSize_(designSize)
 {
-    setObjectName(name);
     vb::setBackColour(this, vb::Green);
     setAutoFillBackground(true);
     resize(kDesignWidthPx, kDesignHeightPx);

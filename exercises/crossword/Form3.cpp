@@ -1,17 +1,16 @@
 #include "exercises/crossword/Form3.h"
 
-#include "app/Form1.h"
 #include "app/NumberFormat.h"
-#include "app/Screens.h"
 #include "content/CourseText.h"
 #include "exercises/crossword/CrosswordGrid.h"
-#include "exercises/test/Form2.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextEdit>
+
+using namespace font;
 
 namespace {
 constexpr int kCellPitch = 480;
@@ -61,13 +60,12 @@ qsizetype characterCount(const QString &text)
 }
 } // namespace
 
-Form3::Form3(Screens &screens)
-    : ExerciseScreen(QStringLiteral("Form3"), {15360, 11520}), screens_(screens)
+Form3::Form3(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
 {
     setWindowTitle(QStringLiteral("Завдання 2"));
 
-    next_ = addButton("Command1", {13080, 10320, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"));
-    next_->setEnabled(false);
+    next_ = addWayOn("Command1", {13080, 10320, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
+                     ScreenId::Test);
     menu_ = addButton("Command3", {1080, 10320, 1695, 495}, timesBold(15.75), QStringLiteral("Меню"));
 
     addStopwatch({"Label16", {12480, 480, 615, 615}, kLeft,
@@ -103,7 +101,7 @@ Form3::Form3(Screens &screens)
                      QStringLiteral("Для переміщення курсору використовуй мишку або  клавішу Tab"), kCentred);
     vb::setTextColour(hint_, vb::DarkGreen);
 
-    done_ = addButton("Command2", {7080, 10320, 1815, 615}, timesBold(15.75), QStringLiteral("Готово"));
+    done_ = addDoneButton("Command2", {7080, 10320, 1815, 615}, timesBold(15.75));
     count_ = addLabel("Label13", {1920, 8160, 3855, 615}, timesBold(20.25));
     vb::setTextColour(count_, vb::Red);
     percent_ = addLabel("Label14", {1920, 9000, 3855, 615}, timesBold(18));
@@ -123,9 +121,7 @@ Form3::Form3(Screens &screens)
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
 
-    connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form2()); });
-    connect(menu_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
-    connect(done_, &QPushButton::clicked, this, &Form3::mark);
+    leadTo(menu_, ScreenId::Start);
 }
 
 void Form3::load()
@@ -162,7 +158,7 @@ void Form3::enterLetter(int number)
         box->clear();
 }
 
-void Form3::mark()
+Score Form3::markAnswers()
 {
     QStringList texts;
     for (const QLineEdit *box : cells_)
@@ -175,10 +171,5 @@ void Form3::mark()
     }
     count_->setText(QStringLiteral("Правильних слів") + numfmt::countText(marking.count));
     percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
-
-    storeResult(screens_.results().CrosswordResult, marking.count, marking.storedPercent());
-
-    done_->setEnabled(false);
-    next_->setEnabled(true);
-    stopwatch().stop();
+    return {marking.count, marking.storedPercent()};
 }

@@ -6,7 +6,6 @@
 
 #include <array>
 
-class Screens;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +15,7 @@ class Form3 : public ExerciseScreen
 {
     Q_OBJECT
 public:
-    explicit Form3(Screens &screens);
+    explicit Form3(TaskResult &record);
 
     void load() override;
 
@@ -29,9 +28,7 @@ protected:
 
 private:
     void enterLetter(int number);
-    void mark();
-
-    Screens &screens_;
+    Score markAnswers() override;
 
     QPushButton *next_;                // Command1 "Наступне завдання", enabled by the marking
     QPushButton *menu_;                // Command3 "Меню"

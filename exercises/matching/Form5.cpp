@@ -1,15 +1,14 @@
 #include "exercises/matching/Form5.h"
 
-#include "app/Form1.h"
 #include "app/NumberFormat.h"
-#include "app/Screens.h"
 #include "content/CourseText.h"
-#include "exercises/crossword/Form3.h"
 #include "ui/LabelDrag.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+using namespace font;
 
 namespace {
 
@@ -35,9 +34,8 @@ struct DefinitionPlace {
 
 } // namespace
 
-Form5::Form5(Screens &screens)
-    : ExerciseScreen(QStringLiteral("Form5"), {14565, 11295}), screens_(screens), drag_(new LabelDrag(this)),
-      expected_(matching::expectedLengths())
+Form5::Form5(TaskResult &record)
+    : ExerciseScreen({14565, 11295}, record), drag_(new LabelDrag(this)), expected_(matching::expectedLengths())
 {
     const std::array<TermRow, matching::kRows> rows = {{
         {"Label1", QStringLiteral("Імпортні квоти"), 14.25, "Shape1", "Label13", 1200},
@@ -91,11 +89,11 @@ Form5::Form5(Screens &screens)
     vb::setTextColour(percent_, vb::Red);
     buttonHint_ = addLabel("Label22", {4560, 10440, 5895, 375}, times(12),
                            QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
-    done_ = addButton("Command1", {5760, 9720, 2055, 615}, timesBold(14.25), QStringLiteral("Готово"));
+    done_ = addDoneButton("Command1", {5760, 9720, 2055, 615}, timesBold(14.25));
 
     back_ = addButton("Command2", {600, 9720, 2055, 615}, timesBold(14.25), QStringLiteral("Назад"));
-    next_ = addButton("Command3", {12000, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"));
-    next_->setEnabled(false);
+    next_ = addWayOn("Command3", {12000, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
+                     ScreenId::Crossword);
 
     addStopwatch({"Label19", {12120, 240, 495, 495}, kCentred,
                   "Label20", {12720, 240, 255, 495},
@@ -107,9 +105,7 @@ Form5::Form5(Screens &screens)
               "Text1", {3000, 960, 11175, 7095}, times(18), false, kCentred, QStringLiteral("notes-matching")});
 
     connect(drag_, &LabelDrag::dropped, this, &Form5::dropOn);
-    connect(done_, &QPushButton::clicked, this, &Form5::markAnswers);
-    connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
-    connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form3()); });
+    leadTo(back_, ScreenId::Start);
 }
 
 void Form5::dropOn(QWidget *target, QWidget *source)
@@ -120,7 +116,7 @@ void Form5::dropOn(QWidget *target, QWidget *source)
     static_cast<QLabel *>(target)->setText(label->text());
 }
 
-void Form5::markAnswers()
+Score Form5::markAnswers()
 {
     matching::Captions captions;
     for (int row = 0; row < matching::kRows; ++row)
@@ -130,14 +126,7 @@ void Form5::markAnswers()
         if (marking.right[row])
             vb::setTextColour(targets_[row], vb::Blue);
     }
-    correctCount_ = marking.correct;
-    count_->setText(QStringLiteral("Правильних відповідей   ") + numfmt::countText(correctCount_));
-    percentCorrect_ = marking.percent;
-    percent_->setText(QStringLiteral("Відсоток   ") + numfmt::fixed2(percentCorrect_) + QStringLiteral("%"));
-
-    stopwatch().stop();
-    storeResult(screens_.results().MatchingResult, correctCount_, percentCorrect_);
-
-    done_->setEnabled(false);
-    next_->setEnabled(true);
+    count_->setText(QStringLiteral("Правильних відповідей   ") + numfmt::countText(marking.correct));
+    percent_->setText(QStringLiteral("Відсоток   ") + numfmt::fixed2(marking.percent) + QStringLiteral("%"));
+    return {marking.correct, marking.percent};
 }

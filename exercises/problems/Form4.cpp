@@ -1,18 +1,17 @@
 #include "exercises/problems/Form4.h"
 
-#include "app/Form1.h"
 #include "app/NumberFormat.h"
-#include "app/Screens.h"
 #include "content/CourseText.h"
 #include "exercises/problems/Calculator.h"
 #include "exercises/problems/ProblemsMarking.h"
-#include "results/Form6.h"
 #include "ui/MessageBox.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using namespace font;
 
 namespace {
 constexpr VbColour kProblem1Back = 0x0080FF80;
@@ -23,8 +22,7 @@ constexpr VbColour kGainCaptionBack = 0x00FFC0FF;
 
 } // namespace
 
-Form4::Form4(Screens &screens)
-    : ExerciseScreen(QStringLiteral("Form4"), {15240, 11055}), screens_(screens)
+Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
 {
     const DesignFont screenFont = times(11.25);
     setFont(screenFont.at(scale()));
@@ -117,10 +115,9 @@ Form4::Form4(Screens &screens)
     percent_ = resultLine("Label33", {8880, 8640, 5535, 735});
 
     back_ = addButton("Command1", {720, 10080, 1815, 615}, timesBold(15.75), QStringLiteral("Назад"));
-    done_ = addButton("Command2", {6600, 10080, 1815, 615}, timesBold(15.75), QStringLiteral("Готово"));
-    toResults_ = addButton("Command3", {12840, 10080, 1815, 615}, timesBold(11.25),
-                           QStringLiteral("Отримати результат"));
-    toResults_->setEnabled(false);
+    done_ = addDoneButton("Command2", {6600, 10080, 1815, 615}, timesBold(15.75));
+    toResults_ = addWayOn("Command3", {12840, 10080, 1815, 615}, timesBold(11.25),
+                          QStringLiteral("Отримати результат"), ScreenId::Results);
     hint_ = addLabel("Label34", {4680, 10800, 5895, 375}, times(12),
                      QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
 
@@ -151,14 +148,12 @@ Form4::Form4(Screens &screens)
               "Command66", {13440, 8880, 1335, 615}, timesBold(12),
               "Text14", {360, 960, 14415, 8535}, times(20.25), true, kLeft, QStringLiteral("notes-problems")});
 
-    connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
-    connect(done_, &QPushButton::clicked, this, &Form4::markAnswers);
-    connect(toResults_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form6()); });
+    leadTo(back_, ScreenId::Start);
     connect(equals_, &QPushButton::clicked, this, &Form4::calculate);
     connect(clear_, &QPushButton::clicked, this, &Form4::clearCalculator);
 }
 
-void Form4::markAnswers()
+Score Form4::markAnswers()
 {
     std::array<QString, problems::kAnswerCount> texts;
     for (int i = 0; i < problems::kAnswerCount; ++i)
@@ -170,11 +165,7 @@ void Form4::markAnswers()
 
     count_->setText(QStringLiteral("Правильних розв'язків  ") + numfmt::countText(marking.count));
     percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
-    done_->setEnabled(false);
-    toResults_->setEnabled(true);
-    stopwatch().stop();
-
-    storeResult(screens_.results().ProblemsResult, marking.count, marking.percent);
+    return {marking.count, marking.percent};
 }
 
 void Form4::calculate()
@@ -182,7 +173,7 @@ void Form4::calculate()
     const calculator::Outcome outcome = calculator::compute(firstNumber_->text(), sign_->text(),
                                                             secondNumber_->text());
     if (outcome.divisionByZero) {
-        showMessage(this, QStringLiteral("Ділення на 0"), course::programTitle());
+        ui::showMessage(this, QStringLiteral("Ділення на 0"), course::programTitle());
         secondNumber_->clear();
     }
     result_->setText(calculator::resultText(outcome.result));

@@ -4,7 +4,6 @@
 
 #include <array>
 
-class Screens;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -15,14 +14,12 @@ class Form4 : public ExerciseScreen
 {
     Q_OBJECT
 public:
-    explicit Form4(Screens &screens);
+    explicit Form4(TaskResult &record);
 
 private:
-    void markAnswers();
+    Score markAnswers() override;
     void calculate();
     void clearCalculator();
-
-    Screens &screens_;
 
     QLabel *title_;            // Label1 "Розв'яжи задачі"
     QLabel *problem1_;         // Label2, exports and imports

@@ -1,9 +1,6 @@
 #include "exercises/test/Form2.h"
 
-#include "app/Form1.h"
-#include "app/Screens.h"
 #include "content/CourseText.h"
-#include "exercises/problems/Form4.h"
 #include "exercises/test/QuestionLabel.h"
 #include "ui/AutoSize.h"
 
@@ -16,6 +13,7 @@
 #include <algorithm>
 
 using namespace choicetest;
+using namespace font;
 
 namespace {
 struct QuestionDesign {
@@ -38,8 +36,7 @@ const std::array<QuestionDesign, kQuestions> kQuestionDesigns{{
 }};
 } // namespace
 
-Form2::Form2(Screens &screens)
-    : ExerciseScreen(QStringLiteral("Form2"), {15360, 11520}), screens_(screens)
+Form2::Form2(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
 {
     title_ = addLabel("Label1", {6600, 120, 1215, 735}, timesBold(27.75), QStringLiteral("Тест"));
     vb::setTextColour(title_, vb::Red);
@@ -86,16 +83,16 @@ Form2::Form2(Screens &screens)
     connect(this, &DesignScreen::rescaled, this, [this] {
         for (QLabel *label : {count_, percent_})
             if (!label->text().isEmpty())
-                fitWidthToCaption(*this, label);
+                ui::fitWidthToCaption(*this, label);
     });
 
     hint_ = addLabel("Label14", {4920, 10320, 5175, 375}, times(12),
                      QStringLiteral("Кнопку \"Готово\" нажимай після складання тесту."), kCentred);
-    done_ = addButton("Command3", {6360, 9720, 2055, 615}, timesBold(15.75), QStringLiteral("Готово"));
+    done_ = addDoneButton("Command3", {6360, 9720, 2055, 615}, timesBold(15.75));
 
     back_ = addButton("Command2", {1080, 9600, 2055, 615}, timesBold(15.75), QStringLiteral("Назад"));
-    next_ = addButton("Command1", {12360, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"));
-    next_->setEnabled(false);
+    next_ = addWayOn("Command1", {12360, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
+                     ScreenId::Problems);
 
     addStopwatch({"Label12", {12000, 240, 495, 495}, kCentred,
                   "Label13", {12480, 240, 375, 495},
@@ -106,9 +103,7 @@ Form2::Form2(Screens &screens)
               "Command55", {13320, 8520, 1335, 615}, timesBold(12),
               "Text21", {360, 960, 14655, 8175}, times(18), true, kLeft, QStringLiteral("notes-test")});
 
-    connect(done_, &QPushButton::clicked, this, &Form2::mark);
-    connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
-    connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form4()); });
+    leadTo(back_, ScreenId::Start);
 }
 
 void Form2::load()
@@ -138,9 +133,8 @@ void Form2::clickCell(int cell)
         cells_[c]->setText(answers_.text(c));
 }
 
-void Form2::mark()
+Score Form2::markAnswers()
 {
-    stopwatch().stop();
     const TestMark result = markTest(answers_);
     wrongList_->addItems(result.listItems);
     for (int q = 0; q < kQuestions; ++q)
@@ -148,12 +142,8 @@ void Form2::mark()
             vb::setTextColour(cells_[rightCell(q)], vb::Green);
     wrongList_->setVisible(result.listShown);
     count_->setText(result.countCaption);
-    fitWidthToCaption(*this, count_);
+    ui::fitWidthToCaption(*this, count_);
     percent_->setText(result.percentCaption);
-    fitWidthToCaption(*this, percent_);
-
-    storeResult(screens_.results().TestResult, result.correct, float(result.percent));
-
-    done_->setEnabled(false);
-    next_->setEnabled(true);
+    ui::fitWidthToCaption(*this, percent_);
+    return {result.correct, float(result.percent)};
 }

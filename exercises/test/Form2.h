@@ -5,7 +5,6 @@
 
 #include <array>
 
-class Screens;
 class QuestionLabel;
 class QLabel;
 class QLineEdit;
@@ -17,7 +16,7 @@ class Form2 : public ExerciseScreen
 {
     Q_OBJECT
 public:
-    explicit Form2(Screens &screens);
+    explicit Form2(TaskResult &record);
 
     void load() override;
 
@@ -26,9 +25,8 @@ protected:
 
 private:
     void clickCell(int cell);
-    void mark();
+    Score markAnswers() override;
 
-    Screens &screens_;
     choicetest::AnswerSheet answers_;
 
     QLabel *title_; // Label1 "Тест"

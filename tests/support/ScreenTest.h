@@ -34,7 +34,8 @@ private:
     std::unique_ptr<Screens> screens_;
 };
 
-// A screen by its design name ("Form1".."Form6"); creates it, as any reference does.
+// A screen by its design name ("Form1".."Form6"), looked up in the program's own
+// registry; creates it, as any reference does. An unknown name fails the test.
 DesignScreen &screenNamed(Screens &screens, const QString &name);
 // One of the four exercise screens by its design name.
 class ExerciseScreen;
