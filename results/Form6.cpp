@@ -30,28 +30,34 @@ struct RowDesign {
     int top;
     const char *task;
     const char *taskCaption;
-    const char *items;
-    const char *itemsCaption;
+    const char *items; // its caption is the number of the row's items
     const char *correct;
     const char *percent;
     const char *time;
 };
 
-constexpr std::array<RowDesign, 5> kRows{{
-    {2280, "Label1", "Встанови відповідність", "Label16", "5", "Label2", "Label3", "Label26"},
-    {2760, "Label4", "Відгадай кросворд", "Label17", "9", "Label5", "Label6", "Label27"},
-    {3240, "Label7", "Тест", "Label18", "5", "Label8", "Label9", "Label28"},
-    {3720, "Label10", "Задача", "Label19", "9", "Label11", "Label12", "Label29"},
-    {4200, "Label13", "Всього", "Label20", "28", "Label14", "Label15", "Label30"},
-}};
+// A row for each exercise, in the order of kExerciseRecords, and the total.
+constexpr RowDesign kRows[] = {
+    {2280, "Label1", "Встанови відповідність", "Label16", "Label2", "Label3", "Label26"},
+    {2760, "Label4", "Відгадай кросворд", "Label17", "Label5", "Label6", "Label27"},
+    {3240, "Label7", "Тест", "Label18", "Label8", "Label9", "Label28"},
+    {3720, "Label10", "Задача", "Label19", "Label11", "Label12", "Label29"},
+    {4200, "Label13", "Всього", "Label20", "Label14", "Label15", "Label30"},
+};
+static_assert(std::size(kRows) == kExerciseRecords.size() + 1);
 constexpr int kRowHeight = 375;
+
+int itemsOfRow(std::size_t row)
+{
+    return row < kExerciseRecords.size() ? kExerciseRecords[row].items : kLessonItems;
+}
 } // namespace
 
 Form6::Form6(const Module1 &results) : LessonScreen({15360, 11520}), results_(results)
 {
-    const auto cell = [this](const char *name, TwipRect r, const DesignFont &f, const char *caption,
+    const auto cell = [this](const char *name, TwipRect r, const DesignFont &f, const QString &caption,
                              VbColour text) {
-        QLabel *label = addLabel(name, r, f, QString::fromUtf8(caption), kCentred);
+        QLabel *label = addLabel(name, r, f, caption, kCentred);
         vb::setTextColour(label, text);
         vb::setBackColour(label, vb::WindowBackground);
         return label;
@@ -64,20 +70,20 @@ Form6::Form6(const Module1 &results) : LessonScreen({15360, 11520}), results_(re
 
     for (std::size_t i = 0; i < kHeads.size(); ++i) {
         const HeadDesign &h = kHeads[i];
-        heads_[i] = cell(h.name, {h.left, kHeadTop, h.width, kHeadHeight}, timesBold(h.points), h.caption,
-                         vb::WindowText);
+        heads_[i] = cell(h.name, {h.left, kHeadTop, h.width, kHeadHeight}, timesBold(h.points),
+                         QString::fromUtf8(h.caption), vb::WindowText);
     }
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
         const RowDesign &r = kRows[i];
         const auto at = [&](std::size_t column) {
             return TwipRect{kHeads[column].left, r.top, kHeads[column].width, kRowHeight};
         };
-        const DesignFont font = timesBold(14.25);
-        rows_[i] = {cell(r.task, at(0), font, r.taskCaption, vb::Red),
-                    cell(r.items, at(1), font, r.itemsCaption, vb::Red),
-                    cell(r.correct, at(2), font, "", vb::Red),
-                    cell(r.percent, at(3), font, "", vb::Red),
-                    cell(r.time, at(4), font, "", vb::Red)};
+        const DesignFont cellFont = timesBold(14.25);
+        rows_[i] = {cell(r.task, at(0), cellFont, QString::fromUtf8(r.taskCaption), vb::Red),
+                    cell(r.items, at(1), cellFont, QString::number(itemsOfRow(i)), vb::Red),
+                    cell(r.correct, at(2), cellFont, {}, vb::Red),
+                    cell(r.percent, at(3), cellFont, {}, vb::Red),
+                    cell(r.time, at(4), cellFont, {}, vb::Red)};
     }
 
     grade_ = addLabel("Label33", {2040, 4800, 2895, 735}, timesBold(20.25));

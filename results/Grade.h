@@ -6,9 +6,10 @@
 
 #include <optional>
 
-// The grade on the 12-point school scale for a number of correct answers out of 28.
+// The grade on the 12-point school scale for a number of correct answers out of
+// the lesson's items (kLessonItems, 28).
 struct Grade {
-    double value = 0.0;           // correct answers / 2.8 + 1, before rounding
+    double value = 0.0;           // correct answers / a tenth of the items (2.8) + 1, before rounding
     QString caption;              // "Оцінка    " and the value rounded, an exact half up
     std::optional<VbColour> band; // colour of the band beside it; none leaves the band as it is
 };

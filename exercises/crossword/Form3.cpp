@@ -39,6 +39,7 @@ constexpr NumberLabel kNumberLabels[] = {
     {{0, 5880, 375, 495}, 14.25},
     {{3600, 2160, 495, 495}, 14.25},
 };
+static_assert(std::size(kNumberLabels) == CrosswordGrid::kWordCount);
 
 // Each line is "N.definition"; CR LF ends every line, and the last one twice.
 QString clueCaption(const QStringList &definitions)
@@ -163,13 +164,13 @@ Score Form3::markAnswers()
     QStringList texts;
     for (const QLineEdit *box : cells_)
         texts.append(box->text());
-    const CrosswordMarking marking = markCrossword(CrosswordGrid::instance(), texts);
+    const CrosswordMarking marking = crossword::mark(CrosswordGrid::instance(), texts);
 
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         if (marking.rightCells.at(i))
             vb::setTextColour(cells_.at(i), vb::Green);
     }
-    count_->setText(QStringLiteral("Правильних слів") + numfmt::countText(marking.count));
+    count_->setText(QStringLiteral("Правильних слів") + numfmt::countText(marking.correct));
     percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
-    return {marking.count, marking.storedPercent()};
+    return marking;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/crossword/CrosswordGrid.h"
 #include "frame/ExerciseScreen.h"
 
 #include <QPointer>
@@ -32,8 +33,8 @@ private:
 
     QPushButton *next_;                // Command1 "Наступне завдання", enabled by the marking
     QPushButton *menu_;                // Command3 "Меню"
-    std::array<QLineEdit *, 56> cells_; // Text1..Text56, one letter each
-    std::array<QLabel *, 9> numbers_;   // Label1(0)..Label1(8), the word numbers 1..9
+    std::array<QLineEdit *, CrosswordGrid::kCellCount> cells_; // Text1..Text56, one letter each
+    std::array<QLabel *, CrosswordGrid::kWordCount> numbers_;  // Label1(0)..Label1(8), the word numbers 1..9
     QLabel *title_;                    // Label2 "Розгадай кросворд"
     QLabel *clues_;                    // Label3, the nine numbered definitions
     QLabel *hint_;                     // Label15, how to move between cells

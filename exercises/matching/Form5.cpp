@@ -37,21 +37,23 @@ struct DefinitionPlace {
 Form5::Form5(TaskResult &record)
     : ExerciseScreen({14565, 11295}, record), drag_(new LabelDrag(this)), expected_(matching::expectedLengths())
 {
-    const std::array<TermRow, matching::kRows> rows = {{
+    const TermRow rows[] = {
         {"Label1", QStringLiteral("Імпортні квоти"), 14.25, "Shape1", "Label13", 1200},
         {"Label2", QStringLiteral("Мито"), 14.25, "Shape2", "Label14", 2640},
         {"Label3", QStringLiteral("Демпінг"), 14.25, "Shape3", "Label15", 4080},
         {"Label4", QStringLiteral("Субсидії вітчизняним виробникам"), 9.75, "Shape4", "Label16", 5520},
         {"Label5", QStringLiteral("Податкові пільги"), 12, "Shape5", "Label17", 7080},
-    }};
-    constexpr std::array<int, matching::kRows> frameTops = {960, 2400, 3840, 5280, 6840};
-    constexpr std::array<DefinitionPlace, matching::kRows> definitionPlaces = {{
+    };
+    constexpr int frameTops[] = {960, 2400, 3840, 5280, 6840};
+    constexpr DefinitionPlace definitionPlaces[] = {
         {"Label6", 960, 975},
         {"Label10", 2160, 975},
         {"Label8", 3360, 975},
         {"Label9", 4680, 975},
         {"Label7", 6000, 855},
-    }};
+    };
+    static_assert(std::size(rows) == matching::kRows && std::size(frameTops) == matching::kRows
+                  && std::size(definitionPlaces) == matching::kRows);
 
     title_ = addLabel("Label11", {4560, 120, 6375, 735}, timesBold(24), QStringLiteral("Встанови відповідність"),
                       kCentred);
@@ -121,12 +123,12 @@ Score Form5::markAnswers()
     matching::Captions captions;
     for (int row = 0; row < matching::kRows; ++row)
         captions[row] = targets_[row]->text();
-    const matching::Marking marking = matching::mark(captions, expected_);
+    const Marking<matching::kRows> marking = matching::mark(captions, expected_);
     for (int row = 0; row < matching::kRows; ++row) {
         if (marking.right[row])
             vb::setTextColour(targets_[row], vb::Blue);
     }
     count_->setText(QStringLiteral("Правильних відповідей   ") + numfmt::countText(marking.correct));
     percent_->setText(QStringLiteral("Відсоток   ") + numfmt::fixed2(marking.percent) + QStringLiteral("%"));
-    return {marking.correct, marking.percent};
+    return marking;
 }

@@ -158,14 +158,14 @@ Score Form4::markAnswers()
     std::array<QString, problems::kAnswerCount> texts;
     for (int i = 0; i < problems::kAnswerCount; ++i)
         texts[i] = answers_[i]->text();
-    const problems::Marking marking = problems::mark(texts);
+    const Marking<problems::kAnswerCount> marking = problems::mark(texts);
     for (int i = 0; i < problems::kAnswerCount; ++i)
         if (marking.right[i])
             vb::setTextColour(answers_[i], vb::Green);
 
-    count_->setText(QStringLiteral("Правильних розв'язків  ") + numfmt::countText(marking.count));
+    count_->setText(QStringLiteral("Правильних розв'язків  ") + numfmt::countText(marking.correct));
     percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
-    return {marking.count, marking.percent};
+    return marking;
 }
 
 void Form4::calculate()

@@ -22,16 +22,12 @@ const std::array<AnswerKey, kAnswerCount> &answerKeys()
     return keys;
 }
 
-Marking mark(const std::array<QString, kAnswerCount> &answers)
+Marking<kAnswerCount> mark(const std::array<QString, kAnswerCount> &answers)
 {
-    Marking marking;
-    for (int i = 0; i < kAnswerCount; ++i) {
-        marking.right[i] = answerKeys()[i].accepted.contains(answers[i], Qt::CaseSensitive);
-        if (marking.right[i])
-            ++marking.count;
-    }
-    marking.percent = float(double(marking.count) / 9.0 * 100.0);
-    return marking;
+    std::array<bool, kAnswerCount> right{};
+    for (int i = 0; i < kAnswerCount; ++i)
+        right[i] = answerKeys()[i].accepted.contains(answers[i], Qt::CaseSensitive);
+    return scoring::tally(right);
 }
 
 } // namespace problems

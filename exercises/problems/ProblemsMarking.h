@@ -1,16 +1,18 @@
 #pragma once
 
+#include "app/Module1.h"
+#include "frame/Marking.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
 
 // The marking of the four problems: nine answer boxes, each right only when
 // its whole text is one of its accepted texts, character for character.
 namespace problems {
 
-constexpr int kAnswerCount = 9;
+constexpr int kAnswerCount = itemsOf(&Module1::ProblemsResult);
 
 struct AnswerKey {
     const char *box;     // the answer box's design name
@@ -20,13 +22,7 @@ struct AnswerKey {
 // The answer boxes in the order in which they are marked.
 const std::array<AnswerKey, kAnswerCount> &answerKeys();
 
-struct Marking {
-    std::array<bool, kAnswerCount> right{};
-    std::uint8_t count = 0;
-    float percent = 0.0f; // count of the nine, as a percentage
-};
-
 // answers[i] is the text of answerKeys()[i].box.
-Marking mark(const std::array<QString, kAnswerCount> &answers);
+Marking<kAnswerCount> mark(const std::array<QString, kAnswerCount> &answers);
 
 } // namespace problems

@@ -27,13 +27,14 @@ struct QuestionDesign {
 
 constexpr TwipSize kCellSize{255, 285};
 
-const std::array<QuestionDesign, kQuestions> kQuestionDesigns{{
+constexpr QuestionDesign kQuestionDesigns[] = {
     {"Label2", {360, 1200, 5535, 2415}, 11.25, 0x00FFFFC0, 5880, {1920, 2400, 2880, 3360}},
     {"Label7", {360, 4080, 4695, 1455}, 12, 0x0080FF80, 4800, {4560, 4800, 5040, 5280}},
     {"Label9", {480, 5880, 5415, 2295}, 12, 0x00FFFF80, 5760, {6840, 7200, 7560, 7920}},
     {"Label8", {7800, 1080, 6615, 3855}, 12, 0x0080C0FF, 14160, {2040, 2880, 3720, 4560}},
     {"Label10", {8760, 5640, 6015, 2775}, 12, 0x00FFC0C0, 14640, {6600, 7080, 7560, 8040}},
-}};
+};
+static_assert(std::size(kQuestionDesigns) == kQuestions);
 } // namespace
 
 Form2::Form2(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
@@ -145,5 +146,5 @@ Score Form2::markAnswers()
     ui::fitWidthToCaption(*this, count_);
     percent_->setText(result.percentCaption);
     ui::fitWidthToCaption(*this, percent_);
-    return {result.correct, float(result.percent)};
+    return result;
 }

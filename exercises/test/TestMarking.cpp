@@ -13,20 +13,17 @@ void AnswerSheet::click(int cell)
 
 TestMark markTest(const AnswerSheet &sheet, const QLocale &locale)
 {
-    TestMark mark;
-    mark.listItems << QStringLiteral("Неправильні ") << QStringLiteral("завдання");
-    for (int q = 0; q < kQuestions; ++q) {
-        mark.right[q] = sheet.text(rightCell(q)) == kMark;
-        if (mark.right[q])
-            ++mark.correct;
-        else
-            mark.listItems << QString(10, QLatin1Char(' ')) + QString::number(q + 1);
-    }
-    mark.listShown = mark.correct < kQuestions;
-    mark.percent = double(mark.correct) / kQuestions * 100.0;
-    mark.countCaption = QStringLiteral("Правильних відповідей ") + numfmt::countText(mark.correct);
-    mark.percentCaption = QStringLiteral("Відсоток ") + numfmt::fixed2(mark.percent, locale) + QLatin1Char('%');
-    return mark;
+    std::array<bool, kQuestions> right{};
+    for (int q = 0; q < kQuestions; ++q)
+        right[q] = sheet.text(rightCell(q)) == kMark;
+    const Marking<kQuestions> marking = scoring::tally(right);
+    QStringList listItems{QStringLiteral("Неправильні "), QStringLiteral("завдання")};
+    for (int q = 0; q < kQuestions; ++q)
+        if (!right[q])
+            listItems << QString(10, QLatin1Char(' ')) + QString::number(q + 1);
+    return {marking, listItems, marking.correct < kQuestions,
+            QStringLiteral("Правильних відповідей ") + numfmt::countText(marking.correct),
+            QStringLiteral("Відсоток ") + numfmt::fixed2(marking.percent, locale) + QLatin1Char('%')};
 }
 
 } // namespace choicetest
