@@ -79,7 +79,7 @@ Form1::Form1(Screens &screens) : LessonScreen({15240, 10755}), screens_(screens)
     for (QPushButton *hidden : {about_, exit_, learning_, testing_, firstTask_})
         hidden->hide();
 
-    aboutText_ = addMemo("Text1", {3480, 3120, 10935, 5055}, times(14.25), false);
+    aboutText_ = addMemo("Text1", {3480, 3120, 10935, 5055}, times(14.25), ScrollBar::None);
     aboutText_->setPlainText(course::text("about"));
     vb::setBackColour(aboutText_, 0x00C0FFC0);
     aboutText_->hide();

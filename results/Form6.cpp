@@ -94,11 +94,13 @@ Form6::Form6(const Module1 &results) : LessonScreen({15360, 11520}), results_(re
     exit_ = addButton("Command1", {240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Вихід"));
     menu_ = addButton("Command2", {3240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Меню"));
     result_ = addButton("Command4", {6480, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Результат"));
-    notes_ = new NotesPanel(this, {NotesLayout::Kind::Results,
-                                   "Command5", {9600, 9960, 1935, 615}, timesBold(14.25),
-                                   "Command3", {12600, 9960, 2175, 615}, timesBold(11.25),
-                                   "Text1", {240, 360, 14895, 9255}, times(14.25), true, kLeft,
-                                   QStringLiteral("notes-results")});
+    notes_ = new NotesPanel(this, {.kind = NotesLayout::Kind::Results,
+                                   .open = {"Command5", {9600, 9960, 1935, 615}, timesBold(14.25)},
+                                   .close = {"Command3", {12600, 9960, 2175, 615}, timesBold(11.25)},
+                                   .box = {"Text1", {240, 360, 14895, 9255}, times(14.25)},
+                                   .scrollBar = ScrollBar::Vertical,
+                                   .textAlign = kLeft,
+                                   .textName = QStringLiteral("notes-results")});
 
     connect(exit_, &QPushButton::clicked, this, &LessonScreen::endRequested);
     leadTo(menu_, ScreenId::Start);

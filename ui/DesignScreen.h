@@ -36,12 +36,14 @@ public:
     // Starts the timers that the design enables, right after load().
     virtual void startDesignTimers() {}
 
+    enum class ScrollBar { None, Vertical };
+
     // Control factories. Each control gets its design name as objectName.
     QLabel *addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text = {},
                      Qt::Alignment align = kLeft);
     QPushButton *addButton(const char *name, TwipRect r, const DesignFont &f, const QString &caption);
     QLineEdit *addTextBox(const char *name, TwipRect r, const DesignFont &f);
-    QTextEdit *addMemo(const char *name, TwipRect r, const DesignFont &f, bool verticalScrollBar);
+    QTextEdit *addMemo(const char *name, TwipRect r, const DesignFont &f, ScrollBar scrollBar);
     QListWidget *addList(const char *name, TwipRect r, const DesignFont &f);
     QFrame *addShape(const char *name, TwipRect r);
 

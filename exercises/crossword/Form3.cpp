@@ -69,14 +69,19 @@ Form3::Form3(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
                      ScreenId::Test);
     menu_ = addButton("Command3", {1080, 10320, 1695, 495}, timesBold(15.75), QStringLiteral("Меню"));
 
-    addStopwatch({"Label16", {12480, 480, 615, 615}, kLeft,
-                  "Label17", {13080, 480, 255, 615},
-                  "Label18", {13320, 480, 615, 615}, kLeft,
-                  timesBold(26.25), timesBold(21.75), StopwatchCounter::Hour::Wraps});
-    addNotes({NotesLayout::Kind::Exercise,
-              "Command4", {9960, 10320, 2055, 615}, timesBold(15.75),
-              "Command6", {13440, 8400, 1455, 615}, timesBold(12),
-              "Text57", {240, 1680, 14655, 7335}, times(20.25), false, kCentred, QStringLiteral("notes-crossword")});
+    addStopwatch({.minutes = {"Label16", {12480, 480, 615, 615}, kLeft},
+                  .colon = {"Label17", {13080, 480, 255, 615}},
+                  .seconds = {"Label18", {13320, 480, 615, 615}, kLeft},
+                  .digitsFont = timesBold(26.25),
+                  .colonFont = timesBold(21.75),
+                  .hour = StopwatchCounter::Hour::Wraps});
+    addNotes({.kind = NotesLayout::Kind::Exercise,
+              .open = {"Command4", {9960, 10320, 2055, 615}, timesBold(15.75)},
+              .close = {"Command6", {13440, 8400, 1455, 615}, timesBold(12)},
+              .box = {"Text57", {240, 1680, 14655, 7335}, times(20.25)},
+              .scrollBar = ScrollBar::None,
+              .textAlign = kCentred,
+              .textName = QStringLiteral("notes-crossword")});
 
     for (const CrosswordCell &c : CrosswordGrid::instance().cells()) {
         const QByteArray name = "Text" + QByteArray::number(c.number);

@@ -97,14 +97,19 @@ Form5::Form5(TaskResult &record)
     next_ = addWayOn("Command3", {12000, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
                      ScreenId::Crossword);
 
-    addStopwatch({"Label19", {12120, 240, 495, 495}, kCentred,
-                  "Label20", {12720, 240, 255, 495},
-                  "Label21", {12960, 240, 495, 495}, kCentred,
-                  timesBold(24), timesBold(24), StopwatchCounter::Hour::KeepsCounting});
-    addNotes({NotesLayout::Kind::Exercise,
-              "Command4", {9000, 9720, 2055, 615}, timesBold(15.75),
-              "Command5", {12840, 7440, 1335, 615}, timesBold(12),
-              "Text1", {3000, 960, 11175, 7095}, times(18), false, kCentred, QStringLiteral("notes-matching")});
+    addStopwatch({.minutes = {"Label19", {12120, 240, 495, 495}},
+                  .colon = {"Label20", {12720, 240, 255, 495}},
+                  .seconds = {"Label21", {12960, 240, 495, 495}},
+                  .digitsFont = timesBold(24),
+                  .colonFont = timesBold(24),
+                  .hour = StopwatchCounter::Hour::KeepsCounting});
+    addNotes({.kind = NotesLayout::Kind::Exercise,
+              .open = {"Command4", {9000, 9720, 2055, 615}, timesBold(15.75)},
+              .close = {"Command5", {12840, 7440, 1335, 615}, timesBold(12)},
+              .box = {"Text1", {3000, 960, 11175, 7095}, times(18)},
+              .scrollBar = ScrollBar::None,
+              .textAlign = kCentred,
+              .textName = QStringLiteral("notes-matching")});
 
     connect(drag_, &LabelDrag::dropped, this, &Form5::dropOn);
     leadTo(back_, ScreenId::Start);

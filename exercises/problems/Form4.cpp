@@ -139,14 +139,19 @@ Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
                             QStringLiteral("Введіть число1, знак матматичних дій, число2 і нажміть дорівнює"));
     vb::setTextColour(instruction_, vb::DarkGreen);
 
-    addStopwatch({"Label16", {12840, 240, 615, 495}, kCentred,
-                  "Label17", {13440, 240, 255, 495},
-                  "Label18", {13560, 240, 615, 495}, kCentred,
-                  timesBold(21.75), timesBold(21.75), StopwatchCounter::Hour::Wraps});
-    addNotes({NotesLayout::Kind::Exercise,
-              "Command5", {9840, 10080, 2055, 615}, timesBold(15.75),
-              "Command66", {13440, 8880, 1335, 615}, timesBold(12),
-              "Text14", {360, 960, 14415, 8535}, times(20.25), true, kLeft, QStringLiteral("notes-problems")});
+    addStopwatch({.minutes = {"Label16", {12840, 240, 615, 495}},
+                  .colon = {"Label17", {13440, 240, 255, 495}},
+                  .seconds = {"Label18", {13560, 240, 615, 495}},
+                  .digitsFont = timesBold(21.75),
+                  .colonFont = timesBold(21.75),
+                  .hour = StopwatchCounter::Hour::Wraps});
+    addNotes({.kind = NotesLayout::Kind::Exercise,
+              .open = {"Command5", {9840, 10080, 2055, 615}, timesBold(15.75)},
+              .close = {"Command66", {13440, 8880, 1335, 615}, timesBold(12)},
+              .box = {"Text14", {360, 960, 14415, 8535}, times(20.25)},
+              .scrollBar = ScrollBar::Vertical,
+              .textAlign = kLeft,
+              .textName = QStringLiteral("notes-problems")});
 
     leadTo(back_, ScreenId::Start);
     connect(equals_, &QPushButton::clicked, this, &Form4::calculate);

@@ -95,14 +95,19 @@ Form2::Form2(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
     next_ = addWayOn("Command1", {12360, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
                      ScreenId::Problems);
 
-    addStopwatch({"Label12", {12000, 240, 495, 495}, kCentred,
-                  "Label13", {12480, 240, 375, 495},
-                  "Label11", {12720, 240, 615, 495}, kCentred,
-                  timesBold(24), timesBold(21.75), StopwatchCounter::Hour::Wraps});
-    addNotes({NotesLayout::Kind::Exercise,
-              "Command4", {9480, 9720, 2055, 615}, timesBold(15.75),
-              "Command55", {13320, 8520, 1335, 615}, timesBold(12),
-              "Text21", {360, 960, 14655, 8175}, times(18), true, kLeft, QStringLiteral("notes-test")});
+    addStopwatch({.minutes = {"Label12", {12000, 240, 495, 495}},
+                  .colon = {"Label13", {12480, 240, 375, 495}},
+                  .seconds = {"Label11", {12720, 240, 615, 495}},
+                  .digitsFont = timesBold(24),
+                  .colonFont = timesBold(21.75),
+                  .hour = StopwatchCounter::Hour::Wraps});
+    addNotes({.kind = NotesLayout::Kind::Exercise,
+              .open = {"Command4", {9480, 9720, 2055, 615}, timesBold(15.75)},
+              .close = {"Command55", {13320, 8520, 1335, 615}, timesBold(12)},
+              .box = {"Text21", {360, 960, 14655, 8175}, times(18)},
+              .scrollBar = ScrollBar::Vertical,
+              .textAlign = kLeft,
+              .textName = QStringLiteral("notes-test")});
 
     leadTo(back_, ScreenId::Start);
 }
