@@ -4,7 +4,7 @@
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
-#include "exercises/test/Form2.h"
+#include "exercises/choicetest/Form2.h"
 #include "results/Form6.h"
 
 #include <QPushButton>

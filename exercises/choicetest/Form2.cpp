@@ -1,7 +1,7 @@
-#include "exercises/test/Form2.h"
+#include "exercises/choicetest/Form2.h"
 
 #include "content/CourseText.h"
-#include "exercises/test/QuestionLabel.h"
+#include "exercises/choicetest/QuestionLabel.h"
 #include "ui/AutoSize.h"
 
 #include <QLabel>
@@ -141,7 +141,7 @@ void Form2::clickCell(int cell)
 
 Score Form2::markAnswers()
 {
-    const TestMark result = markTest(answers_);
+    const ChoiceTestMarking result = choicetest::mark(answers_);
     wrongList_->addItems(result.listItems);
     for (int q = 0; q < kQuestions; ++q)
         if (result.right[q])

@@ -1,4 +1,4 @@
-#include "exercises/test/TestMarking.h"
+#include "exercises/choicetest/ChoiceTestMarking.h"
 
 #include "app/NumberFormat.h"
 
@@ -11,7 +11,7 @@ void AnswerSheet::click(int cell)
         cells_.at(c) = c == cell ? kMark : QString();
 }
 
-TestMark markTest(const AnswerSheet &sheet, const QLocale &locale)
+ChoiceTestMarking mark(const AnswerSheet &sheet, const QLocale &locale)
 {
     std::array<bool, kQuestions> right{};
     for (int q = 0; q < kQuestions; ++q)

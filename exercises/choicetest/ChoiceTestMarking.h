@@ -40,13 +40,13 @@ private:
 };
 
 // The questions are the items: right[q] for question q + 1.
-struct TestMark : Marking<kQuestions> {
+struct ChoiceTestMarking : Marking<kQuestions> {
     QStringList listItems; // the heading, then the number of each question not answered right
     bool listShown = false;
     QString countCaption;
     QString percentCaption;
 };
 
-TestMark markTest(const AnswerSheet &sheet, const QLocale &locale = QLocale());
+ChoiceTestMarking mark(const AnswerSheet &sheet, const QLocale &locale = QLocale());
 
 } // namespace choicetest

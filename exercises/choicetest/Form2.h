@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/test/TestMarking.h"
+#include "exercises/choicetest/ChoiceTestMarking.h"
 #include "frame/ExerciseScreen.h"
 
 #include <array>
