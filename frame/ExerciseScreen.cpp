@@ -2,10 +2,8 @@
 
 #include <QPushButton>
 
-ExerciseScreen::ExerciseScreen(TwipSize designSize, TaskResult &record)
-    : LessonScreen(designSize), record_(record)
-{
-}
+ExerciseScreen::ExerciseScreen(TwipSize designSize, TaskResult &record) : LessonScreen(designSize), record_(record)
+{}
 
 void ExerciseScreen::offerNotes()
 {

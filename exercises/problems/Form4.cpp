@@ -2,9 +2,9 @@
 
 #include "app/NumberFormat.h"
 #include "content/CourseText.h"
-#include "exercises/problems/Calculator.h"
+#include "exercises/problems/CalculatorPanel.h"
+#include "exercises/problems/ProblemsLook.h"
 #include "exercises/problems/ProblemsMarking.h"
-#include "ui/MessageBox.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -35,11 +35,7 @@ Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
         return label;
     };
     auto redBox = [this](const char *name, TwipRect r, Qt::Alignment align = Qt::AlignLeft) {
-        QLineEdit *box = addTextBox(name, r, timesBold(15.75));
-        vb::setTextColour(box, vb::Red);
-        vb::setBackColour(box, vb::WindowBackground);
-        box->setAlignment(align | Qt::AlignVCenter);
-        return box;
+        return problems::addRedBox(*this, name, r, align);
     };
     auto resultLine = [this](const char *name, TwipRect r) {
         QLabel *label = addLabel(name, r, timesBold(20.25), {}, kCentred);
@@ -62,18 +58,18 @@ Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
     balanceUnit_ = statement("Label6", {5040, 3000, 975, 375}, QStringLiteral("млн. дол. "), kProblem1Back);
 
     problem2_ = statement("Label7", {960, 3840, 6255, 975}, course::text("problem-2"), kProblem2Back);
-    question2a_ = statement("Label8", {960, 4920, 5655, 615}, course::text("problem-2a"), kProblem2Back);
-    answer2a_ = redBox("Text3", {6000, 4920, 1215, 495});
-    question2b_ = statement("Label9", {960, 5520, 5655, 1335}, course::text("problem-2b"), kProblem2Back);
-    answer2b_ = redBox("Text4", {6120, 6360, 1095, 495});
+    exchangeQuestion_ = statement("Label8", {960, 4920, 5655, 615}, course::text("problem-2a"), kProblem2Back);
+    exchange_ = redBox("Text3", {6000, 4920, 1215, 495});
+    changeBackQuestion_ = statement("Label9", {960, 5520, 5655, 1335}, course::text("problem-2b"), kProblem2Back);
+    changeBack_ = redBox("Text4", {6120, 6360, 1095, 495});
 
     problem3_ = statement("Label10", {8880, 960, 5655, 1455}, course::text("problem-3"), kProblem3Back);
-    question31_ = statement("Label11", {8880, 2400, 4575, 615}, course::text("problem-3-question-1"), kProblem3Back);
-    answer31_ = redBox("Text9", {13440, 2520, 1095, 375});
-    question32_ = statement("Label12", {8880, 3000, 4575, 615}, course::text("problem-3-question-2"), kProblem3Back);
-    answer32_ = redBox("Text10", {13440, 3120, 1095, 375});
-    question33_ = statement("Label13", {8880, 3600, 4575, 615}, course::text("problem-3-question-3"), kProblem3Back);
-    answer33_ = redBox("Text11", {13440, 3840, 1095, 375});
+    absoluteQuestion_ = statement("Label11", {8880, 2400, 4575, 615}, course::text("problem-3-question-1"), kProblem3Back);
+    absoluteAdvantage_ = redBox("Text9", {13440, 2520, 1095, 375});
+    riceQuestion_ = statement("Label12", {8880, 3000, 4575, 615}, course::text("problem-3-question-2"), kProblem3Back);
+    riceAdvantage_ = redBox("Text10", {13440, 3120, 1095, 375});
+    knitwearQuestion_ = statement("Label13", {8880, 3600, 4575, 615}, course::text("problem-3-question-3"), kProblem3Back);
+    knitwearAdvantage_ = redBox("Text11", {13440, 3840, 1095, 375});
 
     problem4_ = statement("Label19", {8880, 4560, 5655, 735}, course::text("problem-4"), kProblem4Back, kCentred);
     {
@@ -121,23 +117,10 @@ Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
     hint_ = addLabel("Label34", {4680, 10800, 5895, 375}, times(12),
                      QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
 
-    answers_ = {turnover_, balance_, answer2a_, answer2b_, answer31_, answer32_, answer33_, italyGain_, englandGain_};
+    answers_ = {turnover_, balance_, exchange_, changeBack_, absoluteAdvantage_, riceAdvantage_, knitwearAdvantage_,
+                italyGain_, englandGain_};
 
-    calculatorFrame_ = addShape("Shape1", {960, 7800, 6135, 1575});
-    firstNumber_ = redBox("Text5", {1080, 7920, 1455, 375});
-    sign_ = redBox("Text6", {2640, 7920, 375, 375});
-    secondNumber_ = redBox("Text7", {3120, 7920, 1455, 375});
-    equals_ = addButton("Command4", {4680, 7920, 375, 390}, timesBold(18), QStringLiteral("="));
-    vb::useSystemColours(equals_);
-    result_ = redBox("Text8", {5160, 7920, 1815, 375});
-    calculatorTitle_ = addLabel("Label14", {1080, 8400, 2055, 375}, msSansSerifBold(13.5),
-                                QStringLiteral("Калькулятор"), kCentred);
-    vb::setTextColour(calculatorTitle_, vb::Red);
-    clear_ = addButton("Command8", {5400, 8520, 1215, 375}, msSansSerif(8.25), QStringLiteral("Очистить"));
-    vb::useSystemColours(clear_);
-    instruction_ = addLabel("Label15", {1080, 9000, 6015, 255}, timesBold(9.75),
-                            QStringLiteral("Введіть число1, знак матматичних дій, число2 і нажміть дорівнює"));
-    vb::setTextColour(instruction_, vb::DarkGreen);
+    calculator_ = new CalculatorPanel(*this);
 
     addStopwatch({.minutes = {"Label16", {12840, 240, 615, 495}},
                   .colon = {"Label17", {13440, 240, 255, 495}},
@@ -154,8 +137,6 @@ Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
               .textName = QStringLiteral("notes-problems")});
 
     leadTo(back_, ScreenId::Start);
-    connect(equals_, &QPushButton::clicked, this, &Form4::calculate);
-    connect(clear_, &QPushButton::clicked, this, &Form4::clearCalculator);
 }
 
 Score Form4::markAnswers()
@@ -171,23 +152,4 @@ Score Form4::markAnswers()
     count_->setText(QStringLiteral("Правильних розв'язків  ") + numfmt::countText(marking.correct));
     percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
     return marking;
-}
-
-void Form4::calculate()
-{
-    const calculator::Outcome outcome = calculator::compute(firstNumber_->text(), sign_->text(),
-                                                            secondNumber_->text());
-    if (outcome.divisionByZero) {
-        ui::showMessage(this, QStringLiteral("Ділення на 0"), course::programTitle());
-        secondNumber_->clear();
-    }
-    result_->setText(calculator::resultText(outcome.result));
-}
-
-void Form4::clearCalculator()
-{
-    secondNumber_->clear();
-    firstNumber_->clear();
-    sign_->clear();
-    result_->clear();
 }
