@@ -63,12 +63,12 @@ Form1::Form1(Screens &screens) : LessonScreen({15240, 10755}), screens_(screens)
                            monetarySystem_, credit_})
         hidden->hide();
 
-    static_assert(std::size(kMenu) == std::tuple_size_v<decltype(menu_)>);
-    for (std::size_t i = 0; i < menu_.size(); ++i) {
-        const MenuEntry &entry = kMenu[i];
-        menu_[i] = addButton(entry.name, entry.rect, timesBold(entry.points), QString::fromUtf8(entry.caption));
-        menu_[i]->hide();
-        leadTo(menu_[i], entry.screen);
+    for (const MenuEntry &entry : kMenu) {
+        QPushButton *button = addButton(entry.name, entry.rect, timesBold(entry.points),
+                                        QString::fromUtf8(entry.caption));
+        button->hide();
+        leadTo(button, entry.screen);
+        menu_.append(button);
     }
     about_ = addButton("Command9", {960, 7440, 1935, 615}, timesBold(14.25), QStringLiteral("Про програму"));
     exit_ = addButton("Command2", {960, 9000, 1935, 555}, timesBold(18), QStringLiteral("Вихід"));

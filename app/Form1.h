@@ -3,7 +3,7 @@
 #include "app/OpeningAnimation.h"
 #include "frame/LessonScreen.h"
 
-#include <array>
+#include <QList>
 
 class Screens;
 class QLabel;
@@ -53,7 +53,7 @@ private:
     QLabel *monetarySystem_;     // Label9
     QLabel *credit_;             // Label6
     QLabel *modeName_;           // Label7
-    std::array<QPushButton *, 5> menu_; // Command6, Command4, Command5, Command7, Command8: a screen each
+    QList<QPushButton *> menu_;  // Command6, Command4, Command5, Command7, Command8: a screen each
     QPushButton *about_;         // Command9
     QPushButton *exit_;          // Command2
     QPushButton *learning_;      // Command11

@@ -11,6 +11,7 @@
 #include "ui/ScreenStack.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 struct ScreenEntry {
@@ -19,20 +20,25 @@ struct ScreenEntry {
     LessonScreen *(*make)(Screens &screens);
 };
 
+// An exercise screen, given its record in the results store.
+template <class Exercise, TaskResult Module1::*record> LessonScreen *exercise(Screens &screens)
+{
+    return new Exercise(screens.results().*record);
+}
+
 // Every screen of the program, once, in the order of ScreenId.
-constexpr std::array<ScreenEntry, Screens::kScreenCount> kScreens{{
+constexpr ScreenEntry kScreens[] = {
     {ScreenId::Start, "Form1", [](Screens &s) -> LessonScreen * { return new Form1(s); }},
-    {ScreenId::Matching, "Form5", [](Screens &s) -> LessonScreen * { return new Form5(s.results().MatchingResult); }},
-    {ScreenId::Crossword, "Form3",
-     [](Screens &s) -> LessonScreen * { return new Form3(s.results().CrosswordResult); }},
-    {ScreenId::Test, "Form2", [](Screens &s) -> LessonScreen * { return new Form2(s.results().TestResult); }},
-    {ScreenId::Problems, "Form4", [](Screens &s) -> LessonScreen * { return new Form4(s.results().ProblemsResult); }},
+    {ScreenId::Matching, "Form5", exercise<Form5, &Module1::MatchingResult>},
+    {ScreenId::Crossword, "Form3", exercise<Form3, &Module1::CrosswordResult>},
+    {ScreenId::Test, "Form2", exercise<Form2, &Module1::TestResult>},
+    {ScreenId::Problems, "Form4", exercise<Form4, &Module1::ProblemsResult>},
     {ScreenId::Results, "Form6", [](Screens &s) -> LessonScreen * { return new Form6(s.results()); }},
-}};
+};
 
 constexpr bool inIdentityOrder()
 {
-    for (std::size_t i = 0; i < kScreens.size(); ++i)
+    for (std::size_t i = 0; i < std::size(kScreens); ++i)
         if (kScreens[i].id != ScreenId(i))
             return false;
     return true;
@@ -45,7 +51,7 @@ const ScreenEntry &entryOf(ScreenId id)
 }
 } // namespace
 
-Screens::Screens() : window_(new ScreenStack)
+Screens::Screens() : window_(new ScreenStack), screens_(std::size(kScreens), nullptr)
 {
     font::installSubstitutes();
     window_->setWindowIcon(course::programIcon());
@@ -59,7 +65,7 @@ Screens::~Screens()
 
 LessonScreen &Screens::screen(ScreenId id)
 {
-    LessonScreen *&slot = screens_[std::size_t(id)];
+    LessonScreen *&slot = screens_.at(std::size_t(id));
     if (!slot) {
         const ScreenEntry &entry = entryOf(id);
         slot = entry.make(*this);
@@ -77,10 +83,10 @@ LessonScreen &Screens::screen(ScreenId id)
 
 std::optional<ScreenId> Screens::identityOf(const QString &designName)
 {
-    const auto it = std::find_if(kScreens.begin(), kScreens.end(), [&](const ScreenEntry &e) {
+    const auto it = std::find_if(std::begin(kScreens), std::end(kScreens), [&](const ScreenEntry &e) {
         return designName == QLatin1String(e.designName);
     });
-    if (it == kScreens.end())
+    if (it == std::end(kScreens))
         return std::nullopt;
     return it->id;
 }

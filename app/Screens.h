@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
-#include <array>
 #include <optional>
+#include <vector>
 
 class DesignScreen;
 class LessonScreen;
@@ -27,8 +27,6 @@ class Screens : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr std::size_t kScreenCount = 6;
-
     Screens();
     ~Screens() override;
 
@@ -65,5 +63,5 @@ private:
     Module1 results_;
     ScreenStack *window_;
     QStringList created_;
-    std::array<LessonScreen *, kScreenCount> screens_{};
+    std::vector<LessonScreen *> screens_; // by ScreenId, null until made
 };
