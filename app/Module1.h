@@ -26,6 +26,8 @@ struct ExerciseRecord {
     int items;
 };
 
+namespace lesson {
+
 inline constexpr std::array kExerciseRecords{
     ExerciseRecord{&Module1::MatchingResult, 5},
     ExerciseRecord{&Module1::CrosswordResult, 9},
@@ -53,3 +55,5 @@ inline constexpr int kLessonItems = [] {
 // The results screen adds the counts and the seconds in 8 bits.
 static_assert(kLessonItems <= 255, "the right answers of a run must fit in a byte");
 static_assert(kExerciseRecords.size() * 59 <= 255, "the seconds of all exercises must fit in a byte");
+
+} // namespace lesson

@@ -36,7 +36,7 @@ struct RowDesign {
     const char *time;
 };
 
-// A row for each exercise, in the order of kExerciseRecords, and the total.
+// A row for each exercise, in the order of lesson::kExerciseRecords, and the total.
 constexpr RowDesign kRows[] = {
     {2280, "Label1", "Встанови відповідність", "Label16", "Label2", "Label3", "Label26"},
     {2760, "Label4", "Відгадай кросворд", "Label17", "Label5", "Label6", "Label27"},
@@ -44,12 +44,12 @@ constexpr RowDesign kRows[] = {
     {3720, "Label10", "Задача", "Label19", "Label11", "Label12", "Label29"},
     {4200, "Label13", "Всього", "Label20", "Label14", "Label15", "Label30"},
 };
-static_assert(std::size(kRows) == kExerciseRecords.size() + 1);
+static_assert(std::size(kRows) == lesson::kExerciseRecords.size() + 1);
 constexpr int kRowHeight = 375;
 
 int itemsOfRow(std::size_t row)
 {
-    return row < kExerciseRecords.size() ? kExerciseRecords[row].items : kLessonItems;
+    return row < lesson::kExerciseRecords.size() ? lesson::kExerciseRecords[row].items : lesson::kLessonItems;
 }
 } // namespace
 

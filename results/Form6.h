@@ -47,5 +47,5 @@ private:
     QPushButton *menu_;              // Command2 "Меню"
     QPushButton *result_;            // Command4 "Результат", once per run
     NotesPanel *notes_;              // Command5, Command3, Text1
-    std::array<TableRow, kExerciseRecords.size() + 1> rows_; // the exercises, then the total
+    std::array<TableRow, lesson::kExerciseRecords.size() + 1> rows_; // the exercises, then the total
 };

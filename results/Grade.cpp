@@ -8,7 +8,7 @@
 namespace {
 constexpr VbColour kBrown = 0x00004080;
 // Every tenth of the lesson's items right is one point above 1.
-constexpr double kItemsPerPoint = kLessonItems / 10.0;
+constexpr double kItemsPerPoint = lesson::kLessonItems / 10.0;
 
 // Independent of the floating-point rounding mode in force.
 double roundHalfToEven(double x)

@@ -7,7 +7,7 @@
 #include <optional>
 
 // The grade on the 12-point school scale for a number of correct answers out of
-// the lesson's items (kLessonItems, 28).
+// the lesson's items (lesson::kLessonItems, 28).
 struct Grade {
     double value = 0.0;           // correct answers / a tenth of the items (2.8) + 1, before rounding
     QString caption;              // "Оцінка    " and the value rounded, an exact half up

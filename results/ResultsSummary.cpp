@@ -33,14 +33,14 @@ ResultsSummary summarise(const Module1 &store, const QLocale &locale)
     std::uint8_t secondsSum = 0;
     // The matching exercise's minutes do not wrap at 59, so their sum can pass 255.
     int minutesSum = 0;
-    for (std::size_t i = 0; i < kExerciseRecords.size(); ++i) {
-        const TaskResult &r = store.*kExerciseRecords[i].record;
+    for (std::size_t i = 0; i < lesson::kExerciseRecords.size(); ++i) {
+        const TaskResult &r = store.*lesson::kExerciseRecords[i].record;
         summary.tasks[i] = lineFor(r, locale);
         totalCorrect = std::uint8_t(totalCorrect + r.Correct);
         secondsSum = std::uint8_t(secondsSum + r.Seconds);
         minutesSum += r.Minutes;
     }
-    const float totalPercent = scoring::percentOf(totalCorrect, kLessonItems);
+    const float totalPercent = scoring::percentOf(totalCorrect, lesson::kLessonItems);
     const int totalTime = minutesSum * 60 + secondsSum;
 
     summary.total = {numfmt::countText(totalCorrect), percentText(totalPercent, locale),

@@ -17,7 +17,7 @@ struct ResultsLine {
 
 // The whole table and the grade, worked out from the results store at one moment.
 struct ResultsSummary {
-    std::array<ResultsLine, kExerciseRecords.size()> tasks; // in the order of kExerciseRecords
+    std::array<ResultsLine, lesson::kExerciseRecords.size()> tasks; // in the order of lesson::kExerciseRecords
     ResultsLine total;
     Grade grade;
 };

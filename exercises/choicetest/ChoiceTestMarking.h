@@ -12,7 +12,7 @@
 // The answers of the multiple-choice test and their marking, apart from the screen.
 namespace choicetest {
 
-constexpr int kQuestions = itemsOf(&Module1::TestResult);
+constexpr int kQuestions = lesson::itemsOf(&Module1::TestResult);
 constexpr int kOptions = 4; // A, B, C, D from top to bottom
 constexpr int kCells = kQuestions * kOptions;
 

@@ -36,7 +36,7 @@ class CrosswordGrid
 {
 public:
     static constexpr int kCellCount = 56;
-    static constexpr int kWordCount = itemsOf(&Module1::CrosswordResult);
+    static constexpr int kWordCount = lesson::itemsOf(&Module1::CrosswordResult);
     static constexpr int kDownColumn = 8;
 
     // The one grid of the program, made on first use.

@@ -9,7 +9,7 @@
 
 namespace matching {
 
-constexpr int kRows = itemsOf(&Module1::MatchingResult);
+constexpr int kRows = lesson::itemsOf(&Module1::MatchingResult);
 
 // The captions of the five drop targets, rows 1..5 from the top.
 using Captions = std::array<QString, kRows>;

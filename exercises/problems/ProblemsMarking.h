@@ -12,7 +12,7 @@
 // its whole text is one of its accepted texts, character for character.
 namespace problems {
 
-constexpr int kAnswerCount = itemsOf(&Module1::ProblemsResult);
+constexpr int kAnswerCount = lesson::itemsOf(&Module1::ProblemsResult);
 
 struct AnswerKey {
     const char *box;     // the answer box's design name
