@@ -42,6 +42,8 @@ private slots:
     void divisionByZeroIsReported_data();
     void divisionByZeroIsReported();
     void clearEmptiesAllFourBoxes();
+    void resultBoxShowsItsStart_data();
+    void resultBoxShowsItsStart();
 };
 
 void CalculatorScreenTest::equalsShowsTheResult_data()
@@ -143,6 +145,35 @@ void CalculatorScreenTest::clearEmptiesAllFourBoxes()
         });
     click(calc.clear);
     QCOMPARE(emptied, (QStringList{"Text7", "Text5", "Text6", "Text8"}));
+}
+
+void CalculatorScreenTest::resultBoxShowsItsStart_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("overflow") << "1" + QString(200, '0') << "1" + QString(200, '0') << "Переповнення";
+    QTest::addRow("long_result") << "12345678" << "1000000000" << "12345678000000000,";
+}
+
+void CalculatorScreenTest::resultBoxShowsItsStart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, shown);
+    LocaleScope scope(kComma);
+    Run run;
+    Calculator calc(openProblems(run));
+    calc.enter(first, "*", second);
+    click(calc.equals);
+    QCOMPARE(calc.result->text(), shown);
+    QVERIFY(calc.result->fontMetrics().horizontalAdvance(shown) > calc.result->contentsRect().width());
+
+    QCOMPARE(calc.result->cursorPosition(), 0);
+    calc.result->grab(); // lays the text out as it is drawn
+    const QRect cursor = calc.result->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(cursor.right() >= 0 && cursor.center().x() < calc.result->width() / 4,
+             qPrintable(QString::number(cursor.center().x())));
 }
 
 QTEST_MAIN(CalculatorScreenTest)

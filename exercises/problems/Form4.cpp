@@ -186,6 +186,9 @@ void Form4::calculate()
         secondNumber_->clear();
     }
     result_->setText(calculator::resultText(outcome.result));
+    // Writing leaves the cursor after the text, and a text wider than the box
+    // would then show only its tail ("ереповнення").
+    result_->setCursorPosition(0);
 }
 
 void Form4::clearCalculator()
