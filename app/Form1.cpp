@@ -115,6 +115,17 @@ void Form1::load()
     animation_.load();
 }
 
+QWidget *Form1::arrivalFocus() const
+{
+    // "Вихід" ends the run, and a mode button fixes the mode for good; until a
+    // mode is chosen the about panel is the one harmless press.
+    if (firstTask_->isEnabled())
+        return firstTask_;
+    if (!about_->isHidden())
+        return about_;
+    return nullptr; // the opening animation is playing
+}
+
 void Form1::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -176,6 +187,8 @@ void Form1::revealMenu()
     for (QWidget *w : std::initializer_list<QWidget *>{topic_, lessonNumber_, programKind_, firstTask_, about_,
                                                       exit_, learning_, testing_})
         w->show();
+    if (isVisible())
+        takeArrivalFocus();
 }
 
 void Form1::revealDefinitions()

@@ -100,6 +100,13 @@ Form6::Form6(Screens &screens)
     connect(result_, &QPushButton::clicked, this, &Form6::showResults);
 }
 
+QWidget *Form6::arrivalFocus() const
+{
+    // Not "Вихід", which ends the run before the teacher has seen the grade,
+    // nor "Результат", which freezes the table for the rest of the run.
+    return menu_;
+}
+
 void Form6::showResults()
 {
     const ResultsSummary summary = summarise(screens_.results());

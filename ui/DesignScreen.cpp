@@ -172,8 +172,18 @@ void DesignScreen::resizeEvent(QResizeEvent *event)
     emit rescaled();
 }
 
+void DesignScreen::takeArrivalFocus()
+{
+    QWidget *target = arrivalFocus();
+    if (target && coveredFocus_.contains(target))
+        target = cover_;
+    if (target && target->isEnabled() && target->isVisible())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 void DesignScreen::setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt)
 {
+    cover_ = covering ? cover : nullptr;
     const TwipRect area = designRect(cover);
     for (const Placement &p : placements_) {
         QWidget *w = p.widget;

@@ -31,6 +31,9 @@ void ScreenStack::bringToFront(DesignScreen *screen)
     if (front_)
         front_->hide();
     front_ = screen;
+    // After the hiding: hiding the screen that held the focus hands it on to
+    // whatever control comes next in the window, on any screen.
+    screen->takeArrivalFocus();
     setWindowTitle(screen->windowTitle().isEmpty() ? programTitle_ : screen->windowTitle());
 }
 

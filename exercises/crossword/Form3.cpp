@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QHideEvent>
 #include <QTextEdit>
 
 namespace {
@@ -133,15 +133,12 @@ void Form3::load()
     stopwatch().zero();
 }
 
-void Form3::showEvent(QShowEvent *event)
+QWidget *Form3::arrivalFocus() const
 {
-    ExerciseScreen::showEvent(event);
-    if (event->spontaneous())
-        return;
     QWidget *target = lastFocus_;
     if (!target || !target->isEnabled() || target->isHidden() || target->focusPolicy() == Qt::NoFocus)
         target = next_->isEnabled() ? static_cast<QWidget *>(next_) : done_;
-    target->setFocus(Qt::OtherFocusReason);
+    return target;
 }
 
 void Form3::hideEvent(QHideEvent *event)
@@ -180,5 +177,6 @@ void Form3::mark()
 
     done_->setEnabled(false);
     next_->setEnabled(true);
+    next_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
     stopwatch().stop();
 }

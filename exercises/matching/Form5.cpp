@@ -120,6 +120,11 @@ void Form5::dropOn(QWidget *target, QWidget *source)
     static_cast<QLabel *>(target)->setText(label->text());
 }
 
+QWidget *Form5::arrivalFocus() const
+{
+    return back_; // "Готово" would mark the untouched exercise
+}
+
 void Form5::markAnswers()
 {
     matching::Captions captions;
@@ -140,4 +145,5 @@ void Form5::markAnswers()
 
     done_->setEnabled(false);
     next_->setEnabled(true);
+    next_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
 }

@@ -18,6 +18,8 @@ class Form5 : public ExerciseScreen
 public:
     explicit Form5(Screens &screens);
 
+    QWidget *arrivalFocus() const override;
+
 private:
     void dropOn(QWidget *target, QWidget *source);
     void markAnswers();

@@ -158,6 +158,11 @@ Form4::Form4(Screens &screens)
     connect(clear_, &QPushButton::clicked, this, &Form4::clearCalculator);
 }
 
+QWidget *Form4::arrivalFocus() const
+{
+    return turnover_;
+}
+
 void Form4::markAnswers()
 {
     std::array<QString, problems::kAnswerCount> texts;
@@ -172,6 +177,7 @@ void Form4::markAnswers()
     percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
     done_->setEnabled(false);
     toResults_->setEnabled(true);
+    toResults_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
     stopwatch().stop();
 
     storeResult(screens_.results().ProblemsResult, marking.count, marking.percent);
@@ -186,6 +192,9 @@ void Form4::calculate()
         secondNumber_->clear();
     }
     result_->setText(calculator::resultText(outcome.result));
+    // Writing leaves the cursor after the text, and a text wider than the box
+    // would then show only its tail ("ереповнення").
+    result_->setCursorPosition(0);
 }
 
 void Form4::clearCalculator()

@@ -17,6 +17,8 @@ class Form4 : public ExerciseScreen
 public:
     explicit Form4(Screens &screens);
 
+    QWidget *arrivalFocus() const override;
+
 private:
     void markAnswers();
     void calculate();

@@ -116,6 +116,11 @@ void Form2::load()
     stopwatch().zero();
 }
 
+QWidget *Form2::arrivalFocus() const
+{
+    return cells_.front(); // read-only: a key press changes nothing
+}
+
 bool Form2::eventFilter(QObject *watched, QEvent *event)
 {
     // A click is a left press and release over the cell; the cell takes the
@@ -156,4 +161,5 @@ void Form2::mark()
 
     done_->setEnabled(false);
     next_->setEnabled(true);
+    next_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
 }

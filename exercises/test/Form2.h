@@ -20,6 +20,7 @@ public:
     explicit Form2(Screens &screens);
 
     void load() override;
+    QWidget *arrivalFocus() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
