@@ -19,6 +19,8 @@ public:
     explicit Form5(Screens &screens);
 
 private:
+    void setUpAccess();
+    void nameTarget(int row);
     void dropOn(QWidget *target, QWidget *source);
     void markAnswers();
 
