@@ -39,6 +39,7 @@ private:
     void chooseLearning();
     void chooseTesting();
     void showMenuColumn();
+    void setUpAccess();
 
     Screens &screens_;
 

@@ -29,6 +29,7 @@ private:
         QLabel *time;    // "Час вмконання"
     };
 
+    void setUpAccess();
     void showResults();
 
     Screens &screens_;

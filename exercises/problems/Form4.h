@@ -18,6 +18,7 @@ public:
     explicit Form4(Screens &screens);
 
 private:
+    void setUpAccess();
     void markAnswers();
     void calculate();
     void clearCalculator();
