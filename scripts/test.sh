@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test
-# headless, checks every screen over the AT-SPI bus; then runs the tests again in a build with AddressSanitizer and UBSan.
+# headless and checks every screen over the AT-SPI bus; then runs the tests
+# again in a build with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
