@@ -26,6 +26,12 @@ pids+=($!)
 read -r -t 10 -u "$fd" display || { echo "atspi-check: Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
 
+# A fresh machine may have no D-Bus machine id yet, without which no session bus starts.
+if [ ! -s /etc/machine-id ] && [ ! -s /var/lib/dbus/machine-id ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo dbus-uuidgen --ensure
+fi
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
