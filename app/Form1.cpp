@@ -105,6 +105,15 @@ Form1::Form1(Screens &screens)
     connect(toTest_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form2()); });
     connect(toProblems_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form4()); });
     connect(toResults_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form6()); });
+    setUpAccess();
+}
+
+// The buttons already read by their captions, in the order they were made: the
+// menu column, then the bottom row, then the about panel.
+void Form1::setUpAccess()
+{
+    setAccessibleName(lessonNumber_->text());
+    aboutText_->setAccessibleName(about_->text());
 }
 
 void Form1::load()

@@ -40,6 +40,7 @@ private:
     void chooseLearning();
     void chooseTesting();
     void showMenuColumn();
+    void setUpAccess();
 
     Screens &screens_;
 

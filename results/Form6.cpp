@@ -98,6 +98,14 @@ Form6::Form6(Screens &screens)
     connect(exit_, &QPushButton::clicked, this, [this] { screens_.endProgram(); });
     connect(menu_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
     connect(result_, &QPushButton::clicked, this, &Form6::showResults);
+    setUpAccess();
+}
+
+// The table, the totals and the grade are labels that read as their text; the
+// buttons go along the bottom row in the order they were made.
+void Form6::setUpAccess()
+{
+    setAccessibleName(instruction_->text());
 }
 
 QWidget *Form6::arrivalFocus() const

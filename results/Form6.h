@@ -31,6 +31,7 @@ private:
         QLabel *time;    // "Час вмконання"
     };
 
+    void setUpAccess();
     void showResults();
 
     Screens &screens_;

@@ -1,6 +1,7 @@
 #include "ui/DesignScreen.h"
 
 #include "ui/DesignButton.h"
+#include "ui/FocusMark.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,6 +21,7 @@ DesignScreen::DesignScreen(const QString &name, TwipSize designSize, QWidget *pa
     vb::setBackColour(this, vb::Green);
     setAutoFillBackground(true);
     resize(kDesignWidthPx, kDesignHeightPx);
+    new FocusMark(this);
 }
 
 QLabel *DesignScreen::addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text,

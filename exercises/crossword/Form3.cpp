@@ -126,6 +126,32 @@ Form3::Form3(Screens &screens)
     connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form2()); });
     connect(menu_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
     connect(done_, &QPushButton::clicked, this, &Form3::mark);
+    setUpAccess();
+}
+
+// Each cell is named by its place in its word, a crossing cell by both places,
+// and described by the clues of those words.
+void Form3::setUpAccess()
+{
+    setAccessibleName(title_->text());
+    const CrosswordGrid &grid = CrosswordGrid::instance();
+    const QStringList clues = course::lines(QStringLiteral("crossword-clues"));
+    std::array<QStringList, CrosswordGrid::kCellCount> names;
+    std::array<QStringList, CrosswordGrid::kCellCount> descriptions;
+    for (const CrosswordWord &word : grid.words()) {
+        for (std::size_t i = 0; i < word.cells.size(); ++i) {
+            const std::size_t cell = std::size_t(word.cells[i] - 1);
+            const QString place = names.at(cell).isEmpty() ? QStringLiteral("Слово %1, літера %2")
+                                                           : QStringLiteral("слово %1, літера %2");
+            names.at(cell) << place.arg(word.number).arg(i + 1);
+            if (word.number <= clues.size())
+                descriptions.at(cell) << QStringLiteral("%1. %2").arg(word.number).arg(clues.at(word.number - 1));
+        }
+    }
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        cells_.at(i)->setAccessibleName(names.at(i).join(QStringLiteral("; ")));
+        cells_.at(i)->setAccessibleDescription(descriptions.at(i).join(QLatin1Char(' ')));
+    }
 }
 
 void Form3::load()

@@ -28,6 +28,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void setUpAccess();
     void enterLetter(int number);
     void mark();
 

@@ -21,6 +21,8 @@ public:
     QWidget *arrivalFocus() const override;
 
 private:
+    void setUpAccess();
+    void nameTarget(int row);
     void dropOn(QWidget *target, QWidget *source);
     void markAnswers();
 

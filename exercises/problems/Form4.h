@@ -20,6 +20,7 @@ public:
     QWidget *arrivalFocus() const override;
 
 private:
+    void setUpAccess();
     void markAnswers();
     void calculate();
     void clearCalculator();
