@@ -87,8 +87,8 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
     const QString learning = "Form1/Command11";
     QTest::addRow("start_menu") << QStringList{} << "Form1/Command9";
     QTest::addRow("menu_after_the_mode") << QStringList{testing} << "Form1/Command1";
-    QTest::addRow("matching_by_first_task") << QStringList{testing, "Form1/Command1"} << "Form5/Command2";
-    QTest::addRow("matching_from_menu") << QStringList{learning, "Form1/Command6"} << "Form5/Command2";
+    QTest::addRow("matching_by_first_task") << QStringList{testing, "Form1/Command1"} << "Form5/Label6";
+    QTest::addRow("matching_from_menu") << QStringList{learning, "Form1/Command6"} << "Form5/Label6";
     QTest::addRow("crossword_from_menu") << QStringList{testing, "Form1/Command4"} << "Form3/Command2";
     QTest::addRow("crossword_after_matching")
         << QStringList{testing, "Form1/Command1", "Form5/Command1", "Form5/Command3"} << "Form3/Command2";

@@ -157,7 +157,8 @@ void Form5::dropOn(QWidget *target, QWidget *source)
 
 QWidget *Form5::arrivalFocus() const
 {
-    return back_; // "Готово" would mark the untouched exercise
+    // The work starts at the first definition; "Готово" would mark the untouched exercise.
+    return definitions_[0];
 }
 
 void Form5::markAnswers()
