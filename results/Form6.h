@@ -17,6 +17,8 @@ public:
     // The screen reads the whole results store, once, at "Результат".
     explicit Form6(const Module1 &results);
 
+    QWidget *arrivalFocus() const override;
+
     QLabel *modeName() const { return modeName_; }
     NotesPanel &notes() const { return *notes_; }
 
@@ -34,6 +36,7 @@ private:
         QLabel *time;    // "Час вмконання"
     };
 
+    void setUpAccess();
     void showResults();
 
     const Module1 &results_;

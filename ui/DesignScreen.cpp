@@ -1,6 +1,7 @@
 #include "ui/DesignScreen.h"
 
 #include "ui/DesignButton.h"
+#include "ui/FocusMark.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,6 +19,7 @@ DesignScreen::DesignScreen(TwipSize designSize, QWidget *parent) : QWidget(paren
     vb::setBackColour(this, vb::Green);
     setAutoFillBackground(true);
     resize(kDesignWidthPx, kDesignHeightPx);
+    new FocusMark(this);
 }
 
 QLabel *DesignScreen::addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text,
@@ -171,8 +173,18 @@ void DesignScreen::resizeEvent(QResizeEvent *event)
     emit rescaled();
 }
 
+void DesignScreen::takeArrivalFocus()
+{
+    QWidget *target = arrivalFocus();
+    if (target && coveredFocus_.contains(target))
+        target = cover_;
+    if (target && target->isEnabled() && target->isVisible())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 void DesignScreen::setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt)
 {
+    cover_ = covering ? cover : nullptr;
     const TwipRect area = designRect(cover);
     for (const Placement &p : placements_) {
         QWidget *w = p.widget;

@@ -19,11 +19,13 @@ public:
     explicit Form2(TaskResult &record);
 
     void load() override;
+    QWidget *arrivalFocus() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setUpAccess();
     void clickCell(int cell);
     Score markAnswers() override;
 

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QHideEvent>
 #include <QTextEdit>
 
 using namespace font;
@@ -128,6 +128,32 @@ Form3::Form3(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
         setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
 
     leadTo(menu_, ScreenId::Start);
+    setUpAccess();
+}
+
+// Each cell is named by its place in its word, a crossing cell by both places,
+// and described by the clues of those words.
+void Form3::setUpAccess()
+{
+    setAccessibleName(title_->text());
+    const CrosswordGrid &grid = CrosswordGrid::instance();
+    const QStringList clues = course::lines(QStringLiteral("crossword-clues"));
+    std::array<QStringList, CrosswordGrid::kCellCount> names;
+    std::array<QStringList, CrosswordGrid::kCellCount> descriptions;
+    for (const CrosswordWord &word : grid.words()) {
+        for (std::size_t i = 0; i < word.cells.size(); ++i) {
+            const std::size_t cell = std::size_t(word.cells[i] - 1);
+            const QString place = names.at(cell).isEmpty() ? QStringLiteral("Слово %1, літера %2")
+                                                           : QStringLiteral("слово %1, літера %2");
+            names.at(cell) << place.arg(word.number).arg(i + 1);
+            if (word.number <= clues.size())
+                descriptions.at(cell) << QStringLiteral("%1. %2").arg(word.number).arg(clues.at(word.number - 1));
+        }
+    }
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        cells_.at(i)->setAccessibleName(names.at(i).join(QStringLiteral("; ")));
+        cells_.at(i)->setAccessibleDescription(descriptions.at(i).join(QLatin1Char(' ')));
+    }
 }
 
 void Form3::load()
@@ -135,15 +161,12 @@ void Form3::load()
     stopwatch().zero();
 }
 
-void Form3::showEvent(QShowEvent *event)
+QWidget *Form3::arrivalFocus() const
 {
-    ExerciseScreen::showEvent(event);
-    if (event->spontaneous())
-        return;
     QWidget *target = lastFocus_;
     if (!target || !target->isEnabled() || target->isHidden() || target->focusPolicy() == Qt::NoFocus)
         target = next_->isEnabled() ? static_cast<QWidget *>(next_) : done_;
-    target->setFocus(Qt::OtherFocusReason);
+    return target;
 }
 
 void Form3::hideEvent(QHideEvent *event)

@@ -17,7 +17,11 @@ class Form5 : public ExerciseScreen
 public:
     explicit Form5(TaskResult &record);
 
+    QWidget *arrivalFocus() const override;
+
 private:
+    void setUpAccess();
+    void nameTarget(int row);
     void dropOn(QWidget *target, QWidget *source);
     Score markAnswers() override;
 

@@ -33,6 +33,26 @@ CalculatorPanel::CalculatorPanel(DesignScreen &screen) : QObject(&screen), scree
 
     connect(equals_, &QPushButton::clicked, this, &CalculatorPanel::calculate);
     connect(clear_, &QPushButton::clicked, this, &CalculatorPanel::clear);
+    setUpAccess();
+}
+
+void CalculatorPanel::setUpAccess()
+{
+    firstNumber_->setAccessibleName(QStringLiteral("Калькулятор: перше число"));
+    sign_->setAccessibleName(QStringLiteral("Калькулятор: знак дії"));
+    sign_->setAccessibleDescription(QStringLiteral("+, -, * або /"));
+    secondNumber_->setAccessibleName(QStringLiteral("Калькулятор: друге число"));
+    equals_->setAccessibleName(QStringLiteral("Дорівнює"));
+    result_->setAccessibleName(QStringLiteral("Калькулятор: результат"));
+    for (QWidget *w : {static_cast<QWidget *>(firstNumber_), static_cast<QWidget *>(sign_),
+                       static_cast<QWidget *>(secondNumber_), static_cast<QWidget *>(equals_)})
+        if (w->accessibleDescription().isEmpty())
+            w->setAccessibleDescription(instruction_->text());
+}
+
+QList<QWidget *> CalculatorPanel::tabChain() const
+{
+    return {firstNumber_, sign_, secondNumber_, equals_, result_, clear_};
 }
 
 void CalculatorPanel::calculate()
@@ -44,6 +64,9 @@ void CalculatorPanel::calculate()
         secondNumber_->clear();
     }
     result_->setText(calculator::resultText(outcome.result));
+    // Writing leaves the cursor after the text, and a text wider than the box
+    // would then show only its tail ("ереповнення").
+    result_->setCursorPosition(0);
 }
 
 void CalculatorPanel::clear()

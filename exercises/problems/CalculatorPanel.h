@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class DesignScreen;
@@ -17,7 +18,11 @@ public:
     // Lays the calculator's controls out on the problems screen, in its design's order.
     explicit CalculatorPanel(DesignScreen &screen);
 
+    // The controls the Tab key reaches, in the order it reaches them.
+    QList<QWidget *> tabChain() const;
+
 private:
+    void setUpAccess();
     void calculate();
     void clear();
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace font;
 
@@ -137,6 +138,45 @@ Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
               .textName = QStringLiteral("notes-problems")});
 
     leadTo(back_, ScreenId::Start);
+    setUpAccess();
+}
+
+// Each answer box is named by the question it answers and described by its
+// problem; Tab reads the left half with the calculator, then the right half.
+void Form4::setUpAccess()
+{
+    setAccessibleName(title_->text());
+    const auto name = [](QLineEdit *box, const QString &question, const QLabel *problem) {
+        box->setAccessibleName(question.trimmed());
+        box->setAccessibleDescription(problem->text());
+    };
+    const auto withUnit = [](const QLabel *caption, const QLabel *unit) {
+        return caption->text().trimmed() + QStringLiteral(", ") + unit->text().trimmed();
+    };
+    const auto gain = [this](const QLabel *country) {
+        return country->text().trimmed() + QStringLiteral(": ") + question4_->text().trimmed();
+    };
+    name(turnover_, withUnit(turnoverCaption_, turnoverUnit_), problem1_);
+    name(balance_, withUnit(balanceCaption_, balanceUnit_), problem1_);
+    name(exchange_, exchangeQuestion_->text(), problem2_);
+    name(changeBack_, changeBackQuestion_->text(), problem2_);
+    name(absoluteAdvantage_, absoluteQuestion_->text(), problem3_);
+    name(riceAdvantage_, riceQuestion_->text(), problem3_);
+    name(knitwearAdvantage_, knitwearQuestion_->text(), problem3_);
+    name(italyGain_, gain(italyCaption_), problem4_);
+    name(englandGain_, gain(englandCaption_), problem4_);
+
+    const QList<QWidget *> order = QList<QWidget *>{turnover_, balance_, exchange_, changeBack_}
+        + calculator_->tabChain()
+        + QList<QWidget *>{absoluteAdvantage_, riceAdvantage_, knitwearAdvantage_, italyGain_, englandGain_, back_,
+                           done_, notes().openButton(), notes().box(), notes().closeButton(), toResults_};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+QWidget *Form4::arrivalFocus() const
+{
+    return turnover_;
 }
 
 Score Form4::markAnswers()

@@ -17,7 +17,10 @@ class Form4 : public ExerciseScreen
 public:
     explicit Form4(TaskResult &record);
 
+    QWidget *arrivalFocus() const override;
+
 private:
+    void setUpAccess();
     Score markAnswers() override;
 
     QLabel *title_;                  // Label1 "Розв'яжи задачі"

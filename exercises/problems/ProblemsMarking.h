@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "frame/Marking.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +20,12 @@ struct AnswerKey {
     QStringList accepted;
 };
 
-// The answer boxes in the order in which they are marked.
-const std::array<AnswerKey, kAnswerCount> &answerKeys();
+// The answer boxes in the order in which they are marked. A numeric answer is
+// accepted bare and with a trailing comma, and also as the calculator beside
+// the problems writes it in the given locale, with or without its separator.
+std::array<AnswerKey, kAnswerCount> answerKeys(const QLocale &locale = QLocale());
 
 // answers[i] is the text of answerKeys()[i].box.
-Marking<kAnswerCount> mark(const std::array<QString, kAnswerCount> &answers);
+Marking<kAnswerCount> mark(const std::array<QString, kAnswerCount> &answers, const QLocale &locale = QLocale());
 
 } // namespace problems
