@@ -3,7 +3,7 @@
 # headless; then runs them again in a build with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh hunspell hunspell-uk
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
