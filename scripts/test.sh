@@ -4,7 +4,7 @@
 # again in a build with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh hunspell hunspell-uk
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
