@@ -2,11 +2,6 @@
 
 #include "app/Screens.h"
 #include "content/CourseText.h"
-#include "exercises/crossword/Form3.h"
-#include "exercises/matching/Form5.h"
-#include "exercises/problems/Form4.h"
-#include "exercises/test/Form2.h"
-#include "results/Form6.h"
 #include "ui/PersistentCanvas.h"
 #include "ui/Timer.h"
 
@@ -16,13 +11,31 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+using namespace font;
+
 namespace {
 const QString kLearning = QStringLiteral("Навчання");
 const QString kTesting = QStringLiteral("Тестування");
+
+struct MenuEntry {
+    const char *name;
+    TwipRect rect;
+    double points;
+    const char *caption;
+    ScreenId screen;
+};
+
+// The menu column, from the top; every entry opens its screen.
+constexpr MenuEntry kMenu[] = {
+    {"Command6", {960, 3240, 1935, 615}, 12, "Встанови відповідність", ScreenId::Matching},
+    {"Command4", {960, 4080, 1935, 615}, 20.25, "Кросворд", ScreenId::Crossword},
+    {"Command5", {960, 4920, 1935, 615}, 20.25, "Тест", ScreenId::Test},
+    {"Command7", {960, 5760, 1935, 615}, 20.25, "Задача", ScreenId::Problems},
+    {"Command8", {960, 6600, 1935, 615}, 12, " Результат Конспект", ScreenId::Results},
+};
 } // namespace
 
-Form1::Form1(Screens &screens)
-    : DesignScreen(QStringLiteral("Form1"), {15240, 10755}), screens_(screens)
+Form1::Form1(Screens &screens) : LessonScreen({15240, 10755}), screens_(screens)
 {
     setWindowTitle(QStringLiteral("Eкономіка")); // the first letter is a Latin E
     setWindowIcon(course::programIcon());
@@ -50,24 +63,23 @@ Form1::Form1(Screens &screens)
                            monetarySystem_, credit_})
         hidden->hide();
 
-    toMatching_ = addButton("Command6", {960, 3240, 1935, 615}, timesBold(12),
-                            QStringLiteral("Встанови відповідність"));
-    toCrossword_ = addButton("Command4", {960, 4080, 1935, 615}, timesBold(20.25), QStringLiteral("Кросворд"));
-    toTest_ = addButton("Command5", {960, 4920, 1935, 615}, timesBold(20.25), QStringLiteral("Тест"));
-    toProblems_ = addButton("Command7", {960, 5760, 1935, 615}, timesBold(20.25), QStringLiteral("Задача"));
-    toResults_ = addButton("Command8", {960, 6600, 1935, 615}, timesBold(12),
-                           QStringLiteral(" Результат Конспект"));
+    for (const MenuEntry &entry : kMenu) {
+        QPushButton *button = addButton(entry.name, entry.rect, timesBold(entry.points),
+                                        QString::fromUtf8(entry.caption));
+        button->hide();
+        leadTo(button, entry.screen);
+        menu_.append(button);
+    }
     about_ = addButton("Command9", {960, 7440, 1935, 615}, timesBold(14.25), QStringLiteral("Про програму"));
     exit_ = addButton("Command2", {960, 9000, 1935, 555}, timesBold(18), QStringLiteral("Вихід"));
     learning_ = addButton("Command11", {4920, 9000, 1935, 615}, timesBold(14.25), kLearning);
     testing_ = addButton("Command12", {8640, 9000, 1935, 615}, timesBold(14.25), kTesting);
     firstTask_ = addButton("Command1", {12240, 9000, 1935, 615}, timesBold(15.75), QStringLiteral("Завдання 1"));
     firstTask_->setEnabled(false);
-    for (QPushButton *hidden : {toMatching_, toCrossword_, toTest_, toProblems_, toResults_, about_, exit_,
-                                learning_, testing_, firstTask_})
+    for (QPushButton *hidden : {about_, exit_, learning_, testing_, firstTask_})
         hidden->hide();
 
-    aboutText_ = addMemo("Text1", {3480, 3120, 10935, 5055}, times(14.25), false);
+    aboutText_ = addMemo("Text1", {3480, 3120, 10935, 5055}, times(14.25), ScrollBar::None);
     aboutText_->setPlainText(course::text("about"));
     vb::setBackColour(aboutText_, 0x00C0FFC0);
     aboutText_->hide();
@@ -98,13 +110,8 @@ Form1::Form1(Screens &screens)
         aboutText_->hide();
         aboutOk_->hide();
     });
-    connect(exit_, &QPushButton::clicked, this, [this] { screens_.endProgram(); });
-    connect(firstTask_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form5()); });
-    connect(toMatching_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form5()); });
-    connect(toCrossword_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form3()); });
-    connect(toTest_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form2()); });
-    connect(toProblems_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form4()); });
-    connect(toResults_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form6()); });
+    connect(exit_, &QPushButton::clicked, this, &LessonScreen::endRequested);
+    leadTo(firstTask_, ScreenId::Matching);
     setUpAccess();
 }
 
@@ -215,12 +222,14 @@ void Form1::chooseLearning()
     learning_->setEnabled(false);
     testing_->setEnabled(false);
     modeName_->setText(kLearning);
-    screens_.form6().modeName()->setText(kLearning);
-    screens_.form2().notes().openButton()->show();
-    screens_.form3().notes().openButton()->show();
-    screens_.form4().notes().openButton()->show();
-    screens_.form5().notes().openButton()->show();
-    screens_.form6().notes().openButton()->show();
+    // The first reference to a screen creates it, so this order is also the
+    // order in which the screens come into being.
+    screens_.screen(ScreenId::Results).showStudyMode(kLearning);
+    screens_.screen(ScreenId::Test).offerNotes();
+    screens_.screen(ScreenId::Crossword).offerNotes();
+    screens_.screen(ScreenId::Problems).offerNotes();
+    screens_.screen(ScreenId::Matching).offerNotes();
+    screens_.screen(ScreenId::Results).offerNotes();
     showMenuColumn();
 }
 
@@ -229,14 +238,15 @@ void Form1::chooseTesting()
     firstTask_->setEnabled(true);
     learning_->setEnabled(false);
     testing_->setEnabled(false);
-    screens_.form6().notes().openButton()->setEnabled(false);
+    // Only the results screen takes part in testing mode, and so only it is created here.
+    screens_.screen(ScreenId::Results).withholdNotes();
     modeName_->setText(kTesting);
-    screens_.form6().modeName()->setText(kTesting);
+    screens_.screen(ScreenId::Results).showStudyMode(kTesting);
     showMenuColumn();
 }
 
 void Form1::showMenuColumn()
 {
-    for (QPushButton *b : {toCrossword_, toTest_, toMatching_, toProblems_, toResults_})
-        b->show();
+    for (QPushButton *entry : menu_)
+        entry->show();
 }

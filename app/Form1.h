@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/OpeningAnimation.h"
-#include "ui/DesignScreen.h"
+#include "frame/LessonScreen.h"
+
+#include <QList>
 
 class Screens;
 class QLabel;
@@ -12,7 +14,7 @@ class Timer;
 
 // The start screen: the opening animation, the lesson's title block, the main
 // menu, the choice of study mode and the about panel.
-class Form1 : public DesignScreen
+class Form1 : public LessonScreen
 {
     Q_OBJECT
 public:
@@ -53,11 +55,7 @@ private:
     QLabel *monetarySystem_;     // Label9
     QLabel *credit_;             // Label6
     QLabel *modeName_;           // Label7
-    QPushButton *toMatching_;    // Command6
-    QPushButton *toCrossword_;   // Command4
-    QPushButton *toTest_;        // Command5
-    QPushButton *toProblems_;    // Command7
-    QPushButton *toResults_;     // Command8
+    QList<QPushButton *> menu_;  // Command6, Command4, Command5, Command7, Command8: a screen each
     QPushButton *about_;         // Command9
     QPushButton *exit_;          // Command2
     QPushButton *learning_;      // Command11

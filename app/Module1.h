@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // One exercise's result, as its "Готово" stores it.
@@ -17,3 +18,42 @@ struct Module1 {
     TaskResult TestResult;
     TaskResult ProblemsResult;
 };
+
+// Each exercise's record and its number of items, in the order of the results
+// table. Every count of the lesson is derived from this table.
+struct ExerciseRecord {
+    TaskResult Module1::*record;
+    int items;
+};
+
+namespace lesson {
+
+inline constexpr std::array kExerciseRecords{
+    ExerciseRecord{&Module1::MatchingResult, 5},
+    ExerciseRecord{&Module1::CrosswordResult, 9},
+    ExerciseRecord{&Module1::TestResult, 5},
+    ExerciseRecord{&Module1::ProblemsResult, 9},
+};
+
+// The number of items of the exercise that writes `record`.
+constexpr int itemsOf(TaskResult Module1::*record)
+{
+    for (const ExerciseRecord &r : kExerciseRecords)
+        if (r.record == record)
+            return r.items;
+    throw "a record without an entry in kExerciseRecords";
+}
+
+// All the items of the lesson: the most right answers a run can have.
+inline constexpr int kLessonItems = [] {
+    int items = 0;
+    for (const ExerciseRecord &r : kExerciseRecords)
+        items += r.items;
+    return items;
+}();
+
+// The results screen adds the counts and the seconds in 8 bits.
+static_assert(kLessonItems <= 255, "the right answers of a run must fit in a byte");
+static_assert(kExerciseRecords.size() * 59 <= 255, "the seconds of all exercises must fit in a byte");
+
+} // namespace lesson

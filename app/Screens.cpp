@@ -2,17 +2,58 @@
 
 #include "app/Form1.h"
 #include "content/CourseText.h"
+#include "exercises/choicetest/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
-#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 #include "ui/DesignFont.h"
 #include "ui/ScreenStack.h"
 
-Screens::Screens() : window_(new ScreenStack)
+#include <algorithm>
+#include <iterator>
+
+namespace {
+struct ScreenEntry {
+    ScreenId id;
+    const char *designName;
+    LessonScreen *(*make)(Screens &screens);
+};
+
+// An exercise screen, given its record in the results store.
+template <class Exercise, TaskResult Module1::*record> LessonScreen *exercise(Screens &screens)
 {
-    installFontSubstitutes();
+    return new Exercise(screens.results().*record);
+}
+
+// Every screen of the program, once, in the order of ScreenId.
+constexpr ScreenEntry kScreens[] = {
+    {ScreenId::Start, "Form1", [](Screens &s) -> LessonScreen * { return new Form1(s); }},
+    {ScreenId::Matching, "Form5", exercise<Form5, &Module1::MatchingResult>},
+    {ScreenId::Crossword, "Form3", exercise<Form3, &Module1::CrosswordResult>},
+    {ScreenId::Test, "Form2", exercise<Form2, &Module1::TestResult>},
+    {ScreenId::Problems, "Form4", exercise<Form4, &Module1::ProblemsResult>},
+    {ScreenId::Results, "Form6", [](Screens &s) -> LessonScreen * { return new Form6(s.results()); }},
+};
+
+constexpr bool inIdentityOrder()
+{
+    for (std::size_t i = 0; i < std::size(kScreens); ++i)
+        if (kScreens[i].id != ScreenId(i))
+            return false;
+    return true;
+}
+static_assert(inIdentityOrder(), "kScreens is indexed by ScreenId");
+
+const ScreenEntry &entryOf(ScreenId id)
+{
+    return kScreens[std::size_t(id)];
+}
+} // namespace
+
+Screens::Screens() : window_(new ScreenStack), screens_(std::size(kScreens), nullptr)
+{
+    font::installSubstitutes();
     window_->setWindowIcon(course::programIcon());
     window_->setProgramTitle(course::programTitle());
 }
@@ -22,10 +63,15 @@ Screens::~Screens()
     delete window_;
 }
 
-template <class Form> Form &Screens::ensure(Form *&slot)
+LessonScreen &Screens::screen(ScreenId id)
 {
+    LessonScreen *&slot = screens_.at(std::size_t(id));
     if (!slot) {
-        slot = new Form(*this);
+        const ScreenEntry &entry = entryOf(id);
+        slot = entry.make(*this);
+        slot->setObjectName(QString::fromLatin1(entry.designName));
+        connect(slot, &LessonScreen::showRequested, this, qOverload<ScreenId>(&Screens::show));
+        connect(slot, &LessonScreen::endRequested, this, &Screens::endProgram);
         window_->add(slot);
         created_.append(slot->objectName());
         slot->load();
@@ -35,12 +81,27 @@ template <class Form> Form &Screens::ensure(Form *&slot)
     return *slot;
 }
 
-Form1 &Screens::form1() { return ensure(form1_); }
-Form2 &Screens::form2() { return ensure(form2_); }
-Form3 &Screens::form3() { return ensure(form3_); }
-Form4 &Screens::form4() { return ensure(form4_); }
-Form5 &Screens::form5() { return ensure(form5_); }
-Form6 &Screens::form6() { return ensure(form6_); }
+std::optional<ScreenId> Screens::identityOf(const QString &designName)
+{
+    const auto it = std::find_if(std::begin(kScreens), std::end(kScreens), [&](const ScreenEntry &e) {
+        return designName == QLatin1String(e.designName);
+    });
+    if (it == std::end(kScreens))
+        return std::nullopt;
+    return it->id;
+}
+
+Form1 &Screens::form1() { return static_cast<Form1 &>(screen(ScreenId::Start)); }
+Form2 &Screens::form2() { return static_cast<Form2 &>(screen(ScreenId::Test)); }
+Form3 &Screens::form3() { return static_cast<Form3 &>(screen(ScreenId::Crossword)); }
+Form4 &Screens::form4() { return static_cast<Form4 &>(screen(ScreenId::Problems)); }
+Form5 &Screens::form5() { return static_cast<Form5 &>(screen(ScreenId::Matching)); }
+Form6 &Screens::form6() { return static_cast<Form6 &>(screen(ScreenId::Results)); }
+
+void Screens::show(ScreenId id)
+{
+    show(screen(id));
+}
 
 void Screens::show(DesignScreen &screen)
 {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "app/Module1.h"
+#include "app/ScreenId.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 class DesignScreen;
+class LessonScreen;
 class ScreenStack;
 class Form1;
 class Form2;
@@ -15,9 +20,9 @@ class Form5;
 class Form6;
 
 // The six screens of a run and the results store they share. A screen comes
-// into being, hidden, the first time anything refers to it: its accessor below
-// creates it, runs its Load step and starts its design-enabled timers.
-// Screens are never destroyed before the program ends.
+// into being, hidden, the first time anything refers to it: screen() creates
+// it, runs its Load step and starts its design-enabled timers. Screens are
+// never destroyed before the program ends.
 class Screens : public QObject
 {
     Q_OBJECT
@@ -28,6 +33,11 @@ public:
     Module1 &results() { return results_; }
     ScreenStack &window() const { return *window_; }
 
+    LessonScreen &screen(ScreenId id);
+    // The screen that carries a design name ("Form1".."Form6"), if any does.
+    static std::optional<ScreenId> identityOf(const QString &designName);
+
+    // Each screen by its own type, for the tests.
     Form1 &form1();
     Form2 &form2();
     Form3 &form3();
@@ -38,7 +48,9 @@ public:
     bool exists(const QString &screenName) const { return created_.contains(screenName); }
     QStringList creationOrder() const { return created_; }
 
-    // Brings a created screen in front of the others, in the state it was left.
+    // Brings a screen in front of the others, in the state it was left,
+    // creating it first if it is not there yet.
+    void show(ScreenId id);
     void show(DesignScreen &screen);
     // Ends the program at once: nothing is asked and nothing is saved.
     void endProgram();
@@ -48,15 +60,8 @@ signals:
     void programEnded();
 
 private:
-    template <class Form> Form &ensure(Form *&slot);
-
     Module1 results_;
     ScreenStack *window_;
     QStringList created_;
-    Form1 *form1_ = nullptr;
-    Form2 *form2_ = nullptr;
-    Form3 *form3_ = nullptr;
-    Form4 *form4_ = nullptr;
-    Form5 *form5_ = nullptr;
-    Form6 *form6_ = nullptr;
+    std::vector<LessonScreen *> screens_; // by ScreenId, null until made
 };

@@ -1,4 +1,3 @@
-#include "app/Form1.h"
 #include "app/Screens.h"
 #include "ui/ClassicLook.h"
 #include "ui/ScreenStack.h"
@@ -8,10 +7,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    applyClassicLook();
+    ui::applyClassicLook();
     Screens screens;
     QObject::connect(&screens, &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
-    screens.show(screens.form1());
+    screens.show(ScreenId::Start);
     screens.window().showFullScreen();
     return app.exec();
 }

@@ -1,35 +1,50 @@
 #pragma once
 
 #include "app/Module1.h"
+#include "frame/LessonScreen.h"
+#include "frame/Marking.h"
 #include "frame/NotesPanel.h"
 #include "frame/Stopwatch.h"
-#include "ui/DesignScreen.h"
+
+class QPushButton;
 
 // What every exercise screen shares: its stopwatch, started when the screen
-// is created, and its notes panel.
-class ExerciseScreen : public DesignScreen
+// is created, its notes panel, and the end of "Готово", which closes the
+// exercise once and for all.
+class ExerciseScreen : public LessonScreen
 {
     Q_OBJECT
 public:
-    using DesignScreen::DesignScreen;
+    // `record` is the exercise's place in the results store.
+    ExerciseScreen(TwipSize designSize, TaskResult &record);
 
     Stopwatch &stopwatch() const { return *stopwatch_; }
     NotesPanel &notes() const { return *notes_; }
 
     void startDesignTimers() override { stopwatch_->start(); }
+    void offerNotes() override;
 
 protected:
-    // Writes the exercise's record in one step, with the time its stopwatch shows.
-    void storeResult(TaskResult &record, std::uint8_t correct, float percent) const
-    {
-        record = {correct, percent, stopwatch_->seconds(), stopwatch_->minutes()};
-    }
-
     // Called by each screen at the place of these controls in its layout table.
     void addStopwatch(const StopwatchLayout &layout) { stopwatch_ = new Stopwatch(this, layout); }
     void addNotes(const NotesLayout &layout) { notes_ = new NotesPanel(this, layout); }
+    // "Готово": it marks the exercise, once.
+    QPushButton *addDoneButton(const char *name, TwipRect r, const DesignFont &f);
+    // The way on to the next screen, disabled until "Готово".
+    QPushButton *addWayOn(const char *name, TwipRect r, const DesignFont &f, const QString &caption,
+                          ScreenId next);
+
+    // The screen's own part of "Готово", in the order of its design: read the
+    // answers, apply the exercise's rule, colour the right items, write the
+    // count and the percentage.
+    virtual Score markAnswers() = 0;
 
 private:
+    void finishExercise();
+
+    TaskResult &record_;
     Stopwatch *stopwatch_ = nullptr;
     NotesPanel *notes_ = nullptr;
+    QPushButton *done_ = nullptr;
+    QPushButton *wayOn_ = nullptr;
 };

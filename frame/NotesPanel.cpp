@@ -12,16 +12,16 @@ NotesPanel::NotesPanel(DesignScreen *screen, const NotesLayout &layout)
 {
     const QString openCaption = QStringLiteral("Конспект");
     const QString closeCaption = QStringLiteral("Закрити конспект");
-    open_ = screen->addButton(layout.openName, layout.openRect, layout.openFont, openCaption);
+    open_ = screen->addButton(layout.open.name, layout.open.rect, layout.open.font, openCaption);
     open_->hide();
-    box_ = screen->addMemo(layout.boxName, layout.boxRect, layout.boxFont, layout.scrollBar);
+    box_ = screen->addMemo(layout.box.name, layout.box.rect, layout.box.font, layout.scrollBar);
     QTextOption option = box_->document()->defaultTextOption();
     option.setAlignment(layout.textAlign & Qt::AlignHorizontal_Mask);
     box_->document()->setDefaultTextOption(option);
     box_->setPlainText(course::text(layout.textName));
     box_->setAccessibleName(openCaption);
     box_->hide();
-    close_ = screen->addButton(layout.closeName, layout.closeRect, layout.closeFont, closeCaption);
+    close_ = screen->addButton(layout.close.name, layout.close.rect, layout.close.font, closeCaption);
 
     if (kind_ == NotesLayout::Kind::Exercise) {
         vb::setTextColour(box_, vb::Black);

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "ui/DesignFont.h"
-#include "ui/Twips.h"
+#include "ui/DesignScreen.h"
 
 #include <QObject>
 #include <QString>
 
-class DesignScreen;
 class QPushButton;
 class QTextEdit;
 
@@ -16,17 +14,16 @@ struct NotesLayout {
         Exercise, // opens once; closing is final
         Results,  // opens and closes freely
     };
+    struct Control {
+        const char *name;
+        TwipRect rect;
+        DesignFont font;
+    };
     Kind kind;
-    const char *openName;
-    TwipRect openRect;
-    DesignFont openFont;
-    const char *closeName;
-    TwipRect closeRect;
-    DesignFont closeFont;
-    const char *boxName;
-    TwipRect boxRect;
-    DesignFont boxFont;
-    bool scrollBar;
+    Control open;  // "Конспект"
+    Control close; // "Закрити конспект"
+    Control box;
+    DesignScreen::ScrollBar scrollBar;
     Qt::Alignment textAlign;
     QString textName; // content/<textName>.txt
 };

@@ -10,12 +10,12 @@ Stopwatch::Stopwatch(DesignScreen *screen, const StopwatchLayout &layout) : QObj
 {
     counter_.hour = layout.hour;
     timer_ = new Timer("Timer1", 1000, screen);
-    minutesLabel_ = screen->addLabel(layout.minutesName, layout.minutesRect, layout.digitsFont, {},
-                                     layout.minutesAlign);
-    colonLabel_ = screen->addLabel(layout.colonName, layout.colonRect, layout.colonFont,
-                                   QStringLiteral(":"), kCentred);
-    secondsLabel_ = screen->addLabel(layout.secondsName, layout.secondsRect, layout.digitsFont, {},
-                                     layout.secondsAlign);
+    minutesLabel_ = screen->addLabel(layout.minutes.name, layout.minutes.rect, layout.digitsFont, {},
+                                     layout.minutes.align);
+    colonLabel_ = screen->addLabel(layout.colon.name, layout.colon.rect, layout.colonFont, QStringLiteral(":"),
+                                   layout.colon.align);
+    secondsLabel_ = screen->addLabel(layout.seconds.name, layout.seconds.rect, layout.digitsFont, {},
+                                     layout.seconds.align);
     for (QLabel *label : {minutesLabel_, colonLabel_, secondsLabel_}) {
         label->setWordWrap(false);
         vb::setTextColour(label, vb::Red);

@@ -1,25 +1,23 @@
 #pragma once
 
 #include "frame/StopwatchCounter.h"
-#include "ui/DesignFont.h"
-#include "ui/Twips.h"
+#include "ui/DesignScreen.h"
 
 #include <QObject>
 
-class DesignScreen;
 class QLabel;
 class Timer;
 
 // Where a screen shows its stopwatch: minutes, the blinking colon, seconds.
 struct StopwatchLayout {
-    const char *minutesName;
-    TwipRect minutesRect;
-    Qt::Alignment minutesAlign;
-    const char *colonName;
-    TwipRect colonRect;
-    const char *secondsName;
-    TwipRect secondsRect;
-    Qt::Alignment secondsAlign;
+    struct Label {
+        const char *name;
+        TwipRect rect;
+        Qt::Alignment align = kCentred;
+    };
+    Label minutes;
+    Label colon;
+    Label seconds;
     DesignFont digitsFont;
     DesignFont colonFont;
     StopwatchCounter::Hour hour;

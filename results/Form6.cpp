@@ -1,11 +1,11 @@
 #include "results/Form6.h"
 
-#include "app/Form1.h"
-#include "app/Screens.h"
 #include "results/ResultsSummary.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+using namespace font;
 
 namespace {
 struct HeadDesign {
@@ -30,29 +30,34 @@ struct RowDesign {
     int top;
     const char *task;
     const char *taskCaption;
-    const char *items;
-    const char *itemsCaption;
+    const char *items; // its caption is the number of the row's items
     const char *correct;
     const char *percent;
     const char *time;
 };
 
-constexpr std::array<RowDesign, 5> kRows{{
-    {2280, "Label1", "Встанови відповідність", "Label16", "5", "Label2", "Label3", "Label26"},
-    {2760, "Label4", "Відгадай кросворд", "Label17", "9", "Label5", "Label6", "Label27"},
-    {3240, "Label7", "Тест", "Label18", "5", "Label8", "Label9", "Label28"},
-    {3720, "Label10", "Задача", "Label19", "9", "Label11", "Label12", "Label29"},
-    {4200, "Label13", "Всього", "Label20", "28", "Label14", "Label15", "Label30"},
-}};
+// A row for each exercise, in the order of lesson::kExerciseRecords, and the total.
+constexpr RowDesign kRows[] = {
+    {2280, "Label1", "Встанови відповідність", "Label16", "Label2", "Label3", "Label26"},
+    {2760, "Label4", "Відгадай кросворд", "Label17", "Label5", "Label6", "Label27"},
+    {3240, "Label7", "Тест", "Label18", "Label8", "Label9", "Label28"},
+    {3720, "Label10", "Задача", "Label19", "Label11", "Label12", "Label29"},
+    {4200, "Label13", "Всього", "Label20", "Label14", "Label15", "Label30"},
+};
+static_assert(std::size(kRows) == lesson::kExerciseRecords.size() + 1);
 constexpr int kRowHeight = 375;
+
+int itemsOfRow(std::size_t row)
+{
+    return row < lesson::kExerciseRecords.size() ? lesson::kExerciseRecords[row].items : lesson::kLessonItems;
+}
 } // namespace
 
-Form6::Form6(Screens &screens)
-    : DesignScreen(QStringLiteral("Form6"), {15360, 11520}), screens_(screens)
+Form6::Form6(const Module1 &results) : LessonScreen({15360, 11520}), results_(results)
 {
-    const auto cell = [this](const char *name, TwipRect r, const DesignFont &f, const char *caption,
+    const auto cell = [this](const char *name, TwipRect r, const DesignFont &f, const QString &caption,
                              VbColour text) {
-        QLabel *label = addLabel(name, r, f, QString::fromUtf8(caption), kCentred);
+        QLabel *label = addLabel(name, r, f, caption, kCentred);
         vb::setTextColour(label, text);
         vb::setBackColour(label, vb::WindowBackground);
         return label;
@@ -65,20 +70,20 @@ Form6::Form6(Screens &screens)
 
     for (std::size_t i = 0; i < kHeads.size(); ++i) {
         const HeadDesign &h = kHeads[i];
-        heads_[i] = cell(h.name, {h.left, kHeadTop, h.width, kHeadHeight}, timesBold(h.points), h.caption,
-                         vb::WindowText);
+        heads_[i] = cell(h.name, {h.left, kHeadTop, h.width, kHeadHeight}, timesBold(h.points),
+                         QString::fromUtf8(h.caption), vb::WindowText);
     }
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
         const RowDesign &r = kRows[i];
         const auto at = [&](std::size_t column) {
             return TwipRect{kHeads[column].left, r.top, kHeads[column].width, kRowHeight};
         };
-        const DesignFont font = timesBold(14.25);
-        rows_[i] = {cell(r.task, at(0), font, r.taskCaption, vb::Red),
-                    cell(r.items, at(1), font, r.itemsCaption, vb::Red),
-                    cell(r.correct, at(2), font, "", vb::Red),
-                    cell(r.percent, at(3), font, "", vb::Red),
-                    cell(r.time, at(4), font, "", vb::Red)};
+        const DesignFont cellFont = timesBold(14.25);
+        rows_[i] = {cell(r.task, at(0), cellFont, QString::fromUtf8(r.taskCaption), vb::Red),
+                    cell(r.items, at(1), cellFont, QString::number(itemsOfRow(i)), vb::Red),
+                    cell(r.correct, at(2), cellFont, {}, vb::Red),
+                    cell(r.percent, at(3), cellFont, {}, vb::Red),
+                    cell(r.time, at(4), cellFont, {}, vb::Red)};
     }
 
     grade_ = addLabel("Label33", {2040, 4800, 2895, 735}, timesBold(20.25));
@@ -89,14 +94,16 @@ Form6::Form6(Screens &screens)
     exit_ = addButton("Command1", {240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Вихід"));
     menu_ = addButton("Command2", {3240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Меню"));
     result_ = addButton("Command4", {6480, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Результат"));
-    notes_ = new NotesPanel(this, {NotesLayout::Kind::Results,
-                                   "Command5", {9600, 9960, 1935, 615}, timesBold(14.25),
-                                   "Command3", {12600, 9960, 2175, 615}, timesBold(11.25),
-                                   "Text1", {240, 360, 14895, 9255}, times(14.25), true, kLeft,
-                                   QStringLiteral("notes-results")});
+    notes_ = new NotesPanel(this, {.kind = NotesLayout::Kind::Results,
+                                   .open = {"Command5", {9600, 9960, 1935, 615}, timesBold(14.25)},
+                                   .close = {"Command3", {12600, 9960, 2175, 615}, timesBold(11.25)},
+                                   .box = {"Text1", {240, 360, 14895, 9255}, times(14.25)},
+                                   .scrollBar = ScrollBar::Vertical,
+                                   .textAlign = kLeft,
+                                   .textName = QStringLiteral("notes-results")});
 
-    connect(exit_, &QPushButton::clicked, this, [this] { screens_.endProgram(); });
-    connect(menu_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
+    connect(exit_, &QPushButton::clicked, this, &LessonScreen::endRequested);
+    leadTo(menu_, ScreenId::Start);
     connect(result_, &QPushButton::clicked, this, &Form6::showResults);
     setUpAccess();
 }
@@ -115,9 +122,24 @@ QWidget *Form6::arrivalFocus() const
     return menu_;
 }
 
+void Form6::offerNotes()
+{
+    notes_->openButton()->show();
+}
+
+void Form6::withholdNotes()
+{
+    notes_->openButton()->setEnabled(false);
+}
+
+void Form6::showStudyMode(const QString &modeName)
+{
+    modeName_->setText(modeName);
+}
+
 void Form6::showResults()
 {
-    const ResultsSummary summary = summarise(screens_.results());
+    const ResultsSummary summary = results::summarise(results_);
     for (std::size_t i = 0; i < summary.tasks.size(); ++i) {
         rows_[i].correct->setText(summary.tasks[i].correct);
         rows_[i].percent->setText(summary.tasks[i].percent);

@@ -1,25 +1,30 @@
 #pragma once
 
+#include "app/Module1.h"
+#include "frame/LessonScreen.h"
 #include "frame/NotesPanel.h"
-#include "ui/DesignScreen.h"
 
 #include <array>
 
-class Screens;
 class QLabel;
 class QPushButton;
 
 // The results screen: the table of the four exercises, the totals and the grade.
-class Form6 : public DesignScreen
+class Form6 : public LessonScreen
 {
     Q_OBJECT
 public:
-    explicit Form6(Screens &screens);
+    // The screen reads the whole results store, once, at "Результат".
+    explicit Form6(const Module1 &results);
 
     QWidget *arrivalFocus() const override;
 
     QLabel *modeName() const { return modeName_; }
     NotesPanel &notes() const { return *notes_; }
+
+    void offerNotes() override;
+    void withholdNotes() override;
+    void showStudyMode(const QString &modeName) override;
 
 private:
     // One row of the table, from left to right.
@@ -34,7 +39,7 @@ private:
     void setUpAccess();
     void showResults();
 
-    Screens &screens_;
+    const Module1 &results_;
 
     QLabel *instruction_;            // Label31
     QLabel *modeName_;               // Label32, set by the choice of study mode
@@ -45,5 +50,5 @@ private:
     QPushButton *menu_;              // Command2 "Меню"
     QPushButton *result_;            // Command4 "Результат", once per run
     NotesPanel *notes_;              // Command5, Command3, Text1
-    std::array<TableRow, 5> rows_;   // matching, crossword, test, problems, total
+    std::array<TableRow, lesson::kExerciseRecords.size() + 1> rows_; // the exercises, then the total
 };

@@ -1,11 +1,14 @@
 #include "results/Grade.h"
 
+#include "app/Module1.h"
 #include "app/NumberFormat.h"
 
 #include <cmath>
 
 namespace {
 constexpr VbColour kBrown = 0x00004080;
+// Every tenth of the lesson's items right is one point above 1.
+constexpr double kItemsPerPoint = lesson::kLessonItems / 10.0;
 
 // Independent of the floating-point rounding mode in force.
 double roundHalfToEven(double x)
@@ -16,6 +19,8 @@ double roundHalfToEven(double x)
     return nearest;
 }
 } // namespace
+
+namespace results {
 
 std::optional<VbColour> bandColour(double gradeValue)
 {
@@ -34,8 +39,10 @@ std::optional<VbColour> bandColour(double gradeValue)
 Grade gradeFor(int totalCorrect)
 {
     Grade grade;
-    grade.value = totalCorrect / 2.8 + 1.0;
+    grade.value = totalCorrect / kItemsPerPoint + 1.0;
     grade.caption = QStringLiteral("Оцінка    ") + numfmt::nearestWhole(grade.value);
     grade.band = bandColour(grade.value);
     return grade;
 }
+
+} // namespace results

@@ -6,15 +6,20 @@
 
 #include <optional>
 
-// The grade on the 12-point school scale for a number of correct answers out of 28.
+// The grade on the 12-point school scale for a number of correct answers out of
+// the lesson's items (lesson::kLessonItems, 28).
 struct Grade {
-    double value = 0.0;           // correct answers / 2.8 + 1, before rounding
+    double value = 0.0;           // correct answers / a tenth of the items (2.8) + 1, before rounding
     QString caption;              // "Оцінка    " and the value rounded, an exact half up
     std::optional<VbColour> band; // colour of the band beside it; none leaves the band as it is
 };
+
+namespace results {
 
 Grade gradeFor(int totalCorrect);
 
 // The band's colour for a grade value rounded to the nearest whole, an exact half
 // to the even neighbour; grades off the scale have no colour.
 std::optional<VbColour> bandColour(double gradeValue);
+
+} // namespace results

@@ -1,11 +1,11 @@
 #include "results/ResultsSummary.h"
 
 #include "app/NumberFormat.h"
+#include "frame/Marking.h"
 
 #include <cstdint>
 
 namespace {
-constexpr int kItems = 28;
 
 QString percentText(double percent, const QLocale &locale)
 {
@@ -23,24 +23,24 @@ ResultsLine lineFor(const TaskResult &r, const QLocale &locale)
 }
 } // namespace
 
-ResultsSummary summarise(const Module1 &results, const QLocale &locale)
+namespace results {
+
+ResultsSummary summarise(const Module1 &store, const QLocale &locale)
 {
-    const TaskResult &matching = results.MatchingResult;
-    const TaskResult &crossword = results.CrosswordResult;
-    const TaskResult &test = results.TestResult;
-    const TaskResult &problems = results.ProblemsResult;
-
     ResultsSummary summary;
-    summary.tasks = {lineFor(matching, locale), lineFor(crossword, locale), lineFor(test, locale),
-                     lineFor(problems, locale)};
-
-    // At most 28 correct answers and 4 × 59 seconds: both fit in a byte.
-    const auto totalCorrect =
-        std::uint8_t(crossword.Correct + matching.Correct + test.Correct + problems.Correct);
-    const auto totalPercent = float(double(totalCorrect) / kItems * 100.0);
-    const auto secondsSum = std::uint8_t(crossword.Seconds + matching.Seconds + test.Seconds + problems.Seconds);
-    // The matching exercise's minutes do not wrap at 59, so the sum can pass 255.
-    const int minutesSum = crossword.Minutes + matching.Minutes + test.Minutes + problems.Minutes;
+    // Counts and seconds are added in 8 bits; the store's limits keep them in range.
+    std::uint8_t totalCorrect = 0;
+    std::uint8_t secondsSum = 0;
+    // The matching exercise's minutes do not wrap at 59, so their sum can pass 255.
+    int minutesSum = 0;
+    for (std::size_t i = 0; i < lesson::kExerciseRecords.size(); ++i) {
+        const TaskResult &r = store.*lesson::kExerciseRecords[i].record;
+        summary.tasks[i] = lineFor(r, locale);
+        totalCorrect = std::uint8_t(totalCorrect + r.Correct);
+        secondsSum = std::uint8_t(secondsSum + r.Seconds);
+        minutesSum += r.Minutes;
+    }
+    const float totalPercent = scoring::percentOf(totalCorrect, lesson::kLessonItems);
     const int totalTime = minutesSum * 60 + secondsSum;
 
     summary.total = {numfmt::countText(totalCorrect), percentText(totalPercent, locale),
@@ -48,3 +48,5 @@ ResultsSummary summarise(const Module1 &results, const QLocale &locale)
     summary.grade = gradeFor(totalCorrect);
     return summary;
 }
+
+} // namespace results

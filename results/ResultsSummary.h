@@ -17,9 +17,13 @@ struct ResultsLine {
 
 // The whole table and the grade, worked out from the results store at one moment.
 struct ResultsSummary {
-    std::array<ResultsLine, 4> tasks; // matching, crossword, test, problems
+    std::array<ResultsLine, lesson::kExerciseRecords.size()> tasks; // in the order of lesson::kExerciseRecords
     ResultsLine total;
     Grade grade;
 };
 
-ResultsSummary summarise(const Module1 &results, const QLocale &locale = QLocale());
+namespace results {
+
+ResultsSummary summarise(const Module1 &store, const QLocale &locale = QLocale());
+
+} // namespace results

@@ -2,8 +2,8 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/test/Form2.h"
-#include "exercises/test/QuestionLabel.h"
+#include "exercises/choicetest/Form2.h"
+#include "exercises/choicetest/QuestionLabel.h"
 #include "ui/ScreenStack.h"
 #include "ui/VbColour.h"
 

@@ -129,7 +129,7 @@ void CrosswordGridTest::cellsJudgedExactly()
     QFETCH(bool, right);
     QStringList texts = solvedTexts();
     texts[cell - 1] = text;
-    const CrosswordMarking marking = markCrossword(CrosswordGrid::instance(), texts);
+    const CrosswordMarking marking = crossword::mark(CrosswordGrid::instance(), texts);
     QCOMPARE(marking.rightCells[std::size_t(cell - 1)], right);
     QCOMPARE(CrosswordGrid::instance().cell(cell).accepts(text), right);
 }
@@ -138,10 +138,10 @@ void CrosswordGridTest::crossingCellCountsForBothWords()
 {
     QStringList texts = solvedTexts();
     texts[20 - 1] = QStringLiteral("Д");
-    const CrosswordMarking marking = markCrossword(CrosswordGrid::instance(), texts);
-    QCOMPARE(marking.count, 7);
-    QVERIFY(!marking.solvedWords[4 - 1]);
-    QVERIFY(!marking.solvedWords[9 - 1]);
+    const CrosswordMarking marking = crossword::mark(CrosswordGrid::instance(), texts);
+    QCOMPARE(marking.correct, 7);
+    QVERIFY(!marking.right[4 - 1]);
+    QVERIFY(!marking.right[9 - 1]);
     QVERIFY(!marking.rightCells[20 - 1]);
     QCOMPARE(std::count(marking.rightCells.begin(), marking.rightCells.end(), true), 55);
 }
@@ -178,11 +178,11 @@ void CrosswordGridTest::outcomes()
     QFETCH(int, count);
     QFETCH(QString, shown);
     QFETCH(float, stored);
-    const CrosswordMarking marking = markCrossword(CrosswordGrid::instance(), texts);
-    QCOMPARE(int(marking.count), count);
+    const CrosswordMarking marking = crossword::mark(CrosswordGrid::instance(), texts);
+    QCOMPARE(int(marking.correct), count);
     QCOMPARE(numfmt::fixed2(marking.percent, QLocale::c()), shown);
-    QCOMPARE(marking.storedPercent(), stored);
-    QCOMPARE(marking.solvedWords[9 - 1], count >= 8);
+    QCOMPARE(marking.percent, stored);
+    QCOMPARE(marking.right[9 - 1], count >= 8);
 }
 
 QTEST_MAIN(CrosswordGridTest)

@@ -50,7 +50,7 @@ void GradeTest::gradeForEveryTotal()
     QFETCH(int, totalCorrect);
     QFETCH(QString, caption);
     QFETCH(VbColour, band);
-    const Grade grade = gradeFor(totalCorrect);
+    const Grade grade = results::gradeFor(totalCorrect);
     QCOMPARE(grade.caption, caption);
     QVERIFY(grade.band.has_value());
     QCOMPARE(*grade.band, band);
@@ -72,7 +72,7 @@ void GradeTest::bandRoundsHalfToEven()
 {
     QFETCH(double, gradeValue);
     QFETCH(std::optional<VbColour>, band);
-    QCOMPARE(bandColour(gradeValue), band);
+    QCOMPARE(results::bandColour(gradeValue), band);
 }
 
 QTEST_APPLESS_MAIN(GradeTest)

@@ -1,10 +1,10 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
+#include "exercises/choicetest/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
-#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 
 #include <QPushButton>
@@ -181,7 +181,7 @@ void NotesTest::openBoxKeepsControlsUnderItOutOfReach()
     NotesPanel &notes = problems.notes();
 
     // A control of the exercise lying in the box's area.
-    QPushButton *under = problems.addButton("Probe", {6000, 4000, 1500, 500}, timesBold(12), "probe");
+    QPushButton *under = problems.addButton("Probe", {6000, 4000, 1500, 500}, font::timesBold(12), "probe");
     under->show();
     QSignalSpy pressed(under, &QPushButton::clicked);
     const QPoint where = under->geometry().center();

@@ -73,9 +73,9 @@ void ProblemsMarkingTest::acceptsTheFormsOfTheMachine()
     QFETCH(QString, text);
     QFETCH(QLocale, locale);
     QFETCH(bool, right);
-    const problems::Marking marking = problems::mark(onlyAnswer(box, text), locale);
+    const Marking<problems::kAnswerCount> marking = problems::mark(onlyAnswer(box, text), locale);
     QCOMPARE(marking.right[boxIndex(box)], right);
-    QCOMPARE(marking.count, std::uint8_t(right ? 1 : 0));
+    QCOMPARE(marking.correct, std::uint8_t(right ? 1 : 0));
 }
 
 // The pupil works the four numeric answers out on the calculator and copies
@@ -104,8 +104,8 @@ void ProblemsMarkingTest::whatTheCalculatorShowsIsRight()
     for (const auto &[box, first, sign, second] : sums)
         answers[boxIndex(box)] =
             calculator::resultText(calculator::compute(first, sign, second, locale).result, locale);
-    const problems::Marking marking = problems::mark(answers, locale);
-    QCOMPARE(marking.count, std::uint8_t(sums.size()));
+    const Marking<problems::kAnswerCount> marking = problems::mark(answers, locale);
+    QCOMPARE(marking.correct, std::uint8_t(sums.size()));
 }
 
 QTEST_GUILESS_MAIN(ProblemsMarkingTest)

@@ -56,7 +56,7 @@ void ResultsSummaryTest::timesAndTheirTotal()
     QFETCH(QString, total);
     Module1 results;
     setTimes(results, times);
-    const ResultsSummary summary = summarise(results);
+    const ResultsSummary summary = results::summarise(results);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(summary.tasks[i].time, shown[i]);
     QCOMPARE(summary.total.time, total);
@@ -82,7 +82,7 @@ void ResultsSummaryTest::countsAndPercentages()
     results.CrosswordResult = {7, 7 / 9.0f * 100, 0, 0};
     results.TestResult = {0, 0.0f, 0, 0};
     results.ProblemsResult = {9, 100.0f, 0, 0};
-    const ResultsSummary summary = summarise(results, locale);
+    const ResultsSummary summary = results::summarise(results, locale);
     const QStringList counts{" 3", " 7", " 0", " 9"};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(summary.tasks[i].correct, counts[i]);

@@ -1,10 +1,10 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
+#include "exercises/choicetest/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
-#include "exercises/test/Form2.h"
 #include "frame/StopwatchCounter.h"
 #include "ui/Timer.h"
 
@@ -19,6 +19,8 @@ private slots:
     void counting();
     void labelsAtTheirPlaces_data();
     void labelsAtTheirPlaces();
+    void hourOnEachScreen_data();
+    void hourOnEachScreen();
     void firstTickShowsTheTimeAndHidesTheColon();
     void hiddenScreenKeepsCounting();
     void stopFreezesTheDisplay();
@@ -102,6 +104,50 @@ void StopwatchTest::labelsAtTheirPlaces()
     QVERIFY(l->font().bold());
     QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), centred);
     QCOMPARE(vb::textColour(l), vb::Red);
+}
+
+void StopwatchTest::hourOnEachScreen_data()
+{
+    QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<QString>("minutesLabel");
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<QString>("afterAnHour");     // the minutes shown on the tick after 59:59
+    QTest::addColumn<QString>("afterAnHourAndAMinute");
+    QTest::addRow("test_wraps") << "Command5" << "Label12" << "Command3" << "00" << "01";
+    QTest::addRow("crossword_wraps") << "Command4" << "Label16" << "Command2" << "00" << "01";
+    QTest::addRow("problems_wraps") << "Command7" << "Label16" << "Command2" << "00" << "01";
+    QTest::addRow("matching_goes_on") << "Command6" << "Label19" << "Command1" << "60" << "61";
+}
+
+void StopwatchTest::hourOnEachScreen()
+{
+    QFETCH(QString, menuButton);
+    QFETCH(QString, minutesLabel);
+    QFETCH(QString, done);
+    QFETCH(QString, afterAnHour);
+    QFETCH(QString, afterAnHourAndAMinute);
+    Run run;
+    click(control<QPushButton>(&run.screens().form1(), "Command12"));
+    click(control<QPushButton>(&run.screens().form1(), menuButton));
+    auto *screen = qobject_cast<ExerciseScreen *>(run.front());
+    QVERIFY(screen);
+    auto *minutes = control<QLabel>(screen, minutesLabel);
+    tick(screen, "Timer1", 60 * 60 - 1);
+    QCOMPARE(minutes->text(), QString("59"));
+    tick(screen, "Timer1");
+    QCOMPARE(minutes->text(), afterAnHour);
+    tick(screen, "Timer1", 60 + 7);
+    QCOMPARE(minutes->text(), afterAnHourAndAMinute);
+
+    // "Готово" stores the time as it is shown.
+    click(control<QPushButton>(screen, done));
+    const Module1 &store = run.results();
+    const TaskResult &stored = screen->objectName() == "Form5" ? store.MatchingResult
+        : screen->objectName() == "Form3"                      ? store.CrosswordResult
+        : screen->objectName() == "Form2"                      ? store.TestResult
+                                                               : store.ProblemsResult;
+    QCOMPARE(int(stored.Minutes), afterAnHourAndAMinute.toInt());
+    QCOMPARE(int(stored.Seconds), 7);
 }
 
 void StopwatchTest::firstTickShowsTheTimeAndHidesTheColon()

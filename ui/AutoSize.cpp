@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace ui {
+
 void fitWidthToCaption(DesignScreen &screen, QLabel *label)
 {
     // The font is rounded to whole pixels at every scale: measure it as shown,
@@ -15,3 +17,5 @@ void fitWidthToCaption(DesignScreen &screen, QLabel *label)
     r.width = int(std::ceil(pixels * kTwipsPerPixel / screen.scale()));
     screen.setDesignRect(label, r);
 }
+
+} // namespace ui

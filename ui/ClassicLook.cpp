@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+namespace ui {
+
 void applyClassicLook()
 {
     if (QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0)
@@ -11,3 +13,5 @@ void applyClassicLook()
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
 }
+
+} // namespace ui

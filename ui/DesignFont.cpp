@@ -13,7 +13,9 @@ QFont DesignFont::at(double scale) const
     return f;
 }
 
-void installFontSubstitutes()
+namespace font {
+
+void installSubstitutes()
 {
     // Liberation Serif and Sans have the metrics of Times New Roman and Arial.
     // Tahoma and MS Sans Serif have no metric twin; Liberation Sans is the closest
@@ -23,3 +25,5 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
+
+} // namespace font

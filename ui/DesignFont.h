@@ -14,6 +14,9 @@ struct DesignFont {
     QFont at(double scale) const;
 };
 
+// The design's fonts by name and size.
+namespace font {
+
 inline DesignFont times(double pt) { return {QStringLiteral("Times New Roman"), pt, false, false}; }
 inline DesignFont timesBold(double pt) { return {QStringLiteral("Times New Roman"), pt, true, false}; }
 inline DesignFont timesBoldItalic(double pt) { return {QStringLiteral("Times New Roman"), pt, true, true}; }
@@ -23,4 +26,6 @@ inline DesignFont msSansSerif(double pt) { return {QStringLiteral("MS Sans Serif
 inline DesignFont msSansSerifBold(double pt) { return {QStringLiteral("MS Sans Serif"), pt, true, false}; }
 
 // Maps the design's Windows font names to the Liberation faces installed with the program.
-void installFontSubstitutes();
+void installSubstitutes();
+
+} // namespace font

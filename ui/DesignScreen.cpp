@@ -14,10 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
-DesignScreen::DesignScreen(const QString &name, TwipSize designSize, QWidget *parent)
-    : QWidget(parent), designSize_(designSize)
+DesignScreen::DesignScreen(TwipSize designSize, QWidget *parent) : QWidget(parent), designSize_(designSize)
 {
-    setObjectName(name);
     vb::setBackColour(this, vb::Green);
     setAutoFillBackground(true);
     resize(kDesignWidthPx, kDesignHeightPx);
@@ -62,7 +60,7 @@ QLineEdit *DesignScreen::addTextBox(const char *name, TwipRect r, const DesignFo
     return box;
 }
 
-QTextEdit *DesignScreen::addMemo(const char *name, TwipRect r, const DesignFont &f, bool verticalScrollBar)
+QTextEdit *DesignScreen::addMemo(const char *name, TwipRect r, const DesignFont &f, ScrollBar scrollBar)
 {
     auto *memo = new QTextEdit(this);
     memo->setObjectName(QString::fromLatin1(name));
@@ -70,7 +68,8 @@ QTextEdit *DesignScreen::addMemo(const char *name, TwipRect r, const DesignFont 
     memo->setAcceptRichText(false);
     memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
-    memo->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
+                                                                     : Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(memo, r, f);
     return memo;

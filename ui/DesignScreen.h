@@ -24,11 +24,12 @@ constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 // One screen of the program: a green canvas laid out in twips for a 1024×768
 // display. Every control sits at its design rectangle with its design font;
 // the whole design is scaled uniformly to the real size, aspect kept, centred.
+// Whoever makes the screen gives it its design name.
 class DesignScreen : public QWidget
 {
     Q_OBJECT
 public:
-    DesignScreen(const QString &name, TwipSize designSize, QWidget *parent = nullptr);
+    explicit DesignScreen(TwipSize designSize, QWidget *parent = nullptr);
 
     // The screen's Load step, run once when the screen is created.
     virtual void load() {}
@@ -42,12 +43,14 @@ public:
     // Gives the arrival focus; a control under an open cover passes it to the cover.
     void takeArrivalFocus();
 
+    enum class ScrollBar { None, Vertical };
+
     // Control factories. Each control gets its design name as objectName.
     QLabel *addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text = {},
                      Qt::Alignment align = kLeft);
     QPushButton *addButton(const char *name, TwipRect r, const DesignFont &f, const QString &caption);
     QLineEdit *addTextBox(const char *name, TwipRect r, const DesignFont &f);
-    QTextEdit *addMemo(const char *name, TwipRect r, const DesignFont &f, bool verticalScrollBar);
+    QTextEdit *addMemo(const char *name, TwipRect r, const DesignFont &f, ScrollBar scrollBar);
     QListWidget *addList(const char *name, TwipRect r, const DesignFont &f);
     QFrame *addShape(const char *name, TwipRect r);
 

@@ -1,5 +1,8 @@
 #include "exercises/crossword/CrosswordGrid.h"
 
+#include <iterator>
+#include <string>
+
 namespace {
 struct Row {
     int firstColumn;
@@ -16,6 +19,16 @@ constexpr Row kRows[] = {
     {6, u"САЛЬДО"},
     {1, u"ІНФЛЯЦІЯ"},
 };
+
+constexpr int cellsOf(const Row (&rows)[std::size(kRows)])
+{
+    int cells = 0;
+    for (const Row &r : rows)
+        cells += int(std::char_traits<char16_t>::length(r.answer));
+    return cells;
+}
+static_assert(std::size(kRows) + 1 == CrosswordGrid::kWordCount, "a word a row, and one down");
+static_assert(cellsOf(kRows) == CrosswordGrid::kCellCount);
 } // namespace
 
 bool CrosswordCell::accepts(const QString &text) const
@@ -50,21 +63,23 @@ CrosswordGrid::CrosswordGrid()
     words_.push_back(std::move(down));
 }
 
-CrosswordMarking markCrossword(const CrosswordGrid &grid, const QStringList &texts)
+namespace crossword {
+
+CrosswordMarking mark(const CrosswordGrid &grid, const QStringList &texts)
 {
-    CrosswordMarking marking;
+    std::array<bool, CrosswordGrid::kCellCount> rightCells{};
+    std::array<bool, CrosswordGrid::kWordCount> solvedWords{};
     // Across words first, then the down word: a crossing cell is judged for each of its words.
     for (const CrosswordWord &word : grid.words()) {
         bool solved = true;
         for (int n : word.cells) {
             const bool right = n <= texts.size() && grid.cell(n).accepts(texts.at(n - 1));
-            marking.rightCells[std::size_t(n - 1)] = right;
+            rightCells[std::size_t(n - 1)] = right;
             solved = solved && right;
         }
-        marking.solvedWords[std::size_t(word.number - 1)] = solved;
-        if (solved)
-            ++marking.count;
+        solvedWords[std::size_t(word.number - 1)] = solved;
     }
-    marking.percent = marking.count / double(CrosswordGrid::kWordCount) * 100.0;
-    return marking;
+    return {scoring::tally(solvedWords), rightCells};
 }
+
+} // namespace crossword

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/Module1.h"
+#include "frame/Marking.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 // One box of the grid; the box of cell N is the text box TextN.
@@ -34,7 +36,7 @@ class CrosswordGrid
 {
 public:
     static constexpr int kCellCount = 56;
-    static constexpr int kWordCount = 9;
+    static constexpr int kWordCount = lesson::itemsOf(&Module1::CrosswordResult);
     static constexpr int kDownColumn = 8;
 
     // The one grid of the program, made on first use.
@@ -55,15 +57,15 @@ private:
     std::vector<CrosswordWord> words_;
 };
 
-// The verdict of "Готово" on the texts of the 56 cells (texts[N - 1] is cell N).
-struct CrosswordMarking {
+// The verdict of "Готово": the items are the words (right[N - 1] for word N),
+// and each cell is right when its letter is.
+struct CrosswordMarking : Marking<CrosswordGrid::kWordCount> {
     std::array<bool, CrosswordGrid::kCellCount> rightCells{}; // index N - 1
-    std::array<bool, CrosswordGrid::kWordCount> solvedWords{}; // index N - 1
-    std::uint8_t count = 0;
-    double percent = 0.0;
-
-    // What the results store keeps: the percentage in single precision.
-    float storedPercent() const { return float(percent); }
 };
 
-CrosswordMarking markCrossword(const CrosswordGrid &grid, const QStringList &texts);
+namespace crossword {
+
+// Marks the texts of the 56 cells (texts[N - 1] is cell N).
+CrosswordMarking mark(const CrosswordGrid &grid, const QStringList &texts);
+
+} // namespace crossword

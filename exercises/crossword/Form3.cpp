@@ -1,17 +1,16 @@
 #include "exercises/crossword/Form3.h"
 
-#include "app/Form1.h"
 #include "app/NumberFormat.h"
-#include "app/Screens.h"
 #include "content/CourseText.h"
 #include "exercises/crossword/CrosswordGrid.h"
-#include "exercises/test/Form2.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHideEvent>
 #include <QTextEdit>
+
+using namespace font;
 
 namespace {
 constexpr int kCellPitch = 480;
@@ -40,6 +39,7 @@ constexpr NumberLabel kNumberLabels[] = {
     {{0, 5880, 375, 495}, 14.25},
     {{3600, 2160, 495, 495}, 14.25},
 };
+static_assert(std::size(kNumberLabels) == CrosswordGrid::kWordCount);
 
 // Each line is "N.definition"; CR LF ends every line, and the last one twice.
 QString clueCaption(const QStringList &definitions)
@@ -61,23 +61,27 @@ qsizetype characterCount(const QString &text)
 }
 } // namespace
 
-Form3::Form3(Screens &screens)
-    : ExerciseScreen(QStringLiteral("Form3"), {15360, 11520}), screens_(screens)
+Form3::Form3(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
 {
     setWindowTitle(QStringLiteral("Завдання 2"));
 
-    next_ = addButton("Command1", {13080, 10320, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"));
-    next_->setEnabled(false);
+    next_ = addWayOn("Command1", {13080, 10320, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
+                     ScreenId::Test);
     menu_ = addButton("Command3", {1080, 10320, 1695, 495}, timesBold(15.75), QStringLiteral("Меню"));
 
-    addStopwatch({"Label16", {12480, 480, 615, 615}, kLeft,
-                  "Label17", {13080, 480, 255, 615},
-                  "Label18", {13320, 480, 615, 615}, kLeft,
-                  timesBold(26.25), timesBold(21.75), StopwatchCounter::Hour::Wraps});
-    addNotes({NotesLayout::Kind::Exercise,
-              "Command4", {9960, 10320, 2055, 615}, timesBold(15.75),
-              "Command6", {13440, 8400, 1455, 615}, timesBold(12),
-              "Text57", {240, 1680, 14655, 7335}, times(20.25), false, kCentred, QStringLiteral("notes-crossword")});
+    addStopwatch({.minutes = {"Label16", {12480, 480, 615, 615}, kLeft},
+                  .colon = {"Label17", {13080, 480, 255, 615}},
+                  .seconds = {"Label18", {13320, 480, 615, 615}, kLeft},
+                  .digitsFont = timesBold(26.25),
+                  .colonFont = timesBold(21.75),
+                  .hour = StopwatchCounter::Hour::Wraps});
+    addNotes({.kind = NotesLayout::Kind::Exercise,
+              .open = {"Command4", {9960, 10320, 2055, 615}, timesBold(15.75)},
+              .close = {"Command6", {13440, 8400, 1455, 615}, timesBold(12)},
+              .box = {"Text57", {240, 1680, 14655, 7335}, times(20.25)},
+              .scrollBar = ScrollBar::None,
+              .textAlign = kCentred,
+              .textName = QStringLiteral("notes-crossword")});
 
     for (const CrosswordCell &c : CrosswordGrid::instance().cells()) {
         const QByteArray name = "Text" + QByteArray::number(c.number);
@@ -103,7 +107,7 @@ Form3::Form3(Screens &screens)
                      QStringLiteral("Для переміщення курсору використовуй мишку або  клавішу Tab"), kCentred);
     vb::setTextColour(hint_, vb::DarkGreen);
 
-    done_ = addButton("Command2", {7080, 10320, 1815, 615}, timesBold(15.75), QStringLiteral("Готово"));
+    done_ = addDoneButton("Command2", {7080, 10320, 1815, 615}, timesBold(15.75));
     count_ = addLabel("Label13", {1920, 8160, 3855, 615}, timesBold(20.25));
     vb::setTextColour(count_, vb::Red);
     percent_ = addLabel("Label14", {1920, 9000, 3855, 615}, timesBold(18));
@@ -123,9 +127,7 @@ Form3::Form3(Screens &screens)
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
 
-    connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form2()); });
-    connect(menu_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
-    connect(done_, &QPushButton::clicked, this, &Form3::mark);
+    leadTo(menu_, ScreenId::Start);
     setUpAccess();
 }
 
@@ -185,24 +187,18 @@ void Form3::enterLetter(int number)
         box->clear();
 }
 
-void Form3::mark()
+Score Form3::markAnswers()
 {
     QStringList texts;
     for (const QLineEdit *box : cells_)
         texts.append(box->text());
-    const CrosswordMarking marking = markCrossword(CrosswordGrid::instance(), texts);
+    const CrosswordMarking marking = crossword::mark(CrosswordGrid::instance(), texts);
 
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         if (marking.rightCells.at(i))
             vb::setTextColour(cells_.at(i), vb::Green);
     }
-    count_->setText(QStringLiteral("Правильних слів") + numfmt::countText(marking.count));
+    count_->setText(QStringLiteral("Правильних слів") + numfmt::countText(marking.correct));
     percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
-
-    storeResult(screens_.results().CrosswordResult, marking.count, marking.storedPercent());
-
-    done_->setEnabled(false);
-    next_->setEnabled(true);
-    next_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
-    stopwatch().stop();
+    return marking;
 }

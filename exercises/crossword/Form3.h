@@ -1,12 +1,12 @@
 #pragma once
 
+#include "exercises/crossword/CrosswordGrid.h"
 #include "frame/ExerciseScreen.h"
 
 #include <QPointer>
 
 #include <array>
 
-class Screens;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +16,7 @@ class Form3 : public ExerciseScreen
 {
     Q_OBJECT
 public:
-    explicit Form3(Screens &screens);
+    explicit Form3(TaskResult &record);
 
     void load() override;
     QWidget *arrivalFocus() const override;
@@ -30,14 +30,12 @@ protected:
 private:
     void setUpAccess();
     void enterLetter(int number);
-    void mark();
-
-    Screens &screens_;
+    Score markAnswers() override;
 
     QPushButton *next_;                // Command1 "Наступне завдання", enabled by the marking
     QPushButton *menu_;                // Command3 "Меню"
-    std::array<QLineEdit *, 56> cells_; // Text1..Text56, one letter each
-    std::array<QLabel *, 9> numbers_;   // Label1(0)..Label1(8), the word numbers 1..9
+    std::array<QLineEdit *, CrosswordGrid::kCellCount> cells_; // Text1..Text56, one letter each
+    std::array<QLabel *, CrosswordGrid::kWordCount> numbers_;  // Label1(0)..Label1(8), the word numbers 1..9
     QLabel *title_;                    // Label2 "Розгадай кросворд"
     QLabel *clues_;                    // Label3, the nine numbered definitions
     QLabel *hint_;                     // Label15, how to move between cells

@@ -1,10 +1,7 @@
 #include "exercises/matching/Form5.h"
 
-#include "app/Form1.h"
 #include "app/NumberFormat.h"
-#include "app/Screens.h"
 #include "content/CourseText.h"
-#include "exercises/crossword/Form3.h"
 #include "ui/LabelDrag.h"
 
 #include <QFrame>
@@ -13,6 +10,8 @@
 #include <QTextEdit>
 
 #include <algorithm>
+
+using namespace font;
 
 namespace {
 
@@ -38,25 +37,26 @@ struct DefinitionPlace {
 
 } // namespace
 
-Form5::Form5(Screens &screens)
-    : ExerciseScreen(QStringLiteral("Form5"), {14565, 11295}), screens_(screens), drag_(new LabelDrag(this)),
-      expected_(matching::expectedLengths())
+Form5::Form5(TaskResult &record)
+    : ExerciseScreen({14565, 11295}, record), drag_(new LabelDrag(this)), expected_(matching::expectedLengths())
 {
-    const std::array<TermRow, matching::kRows> rows = {{
+    const TermRow rows[] = {
         {"Label1", QStringLiteral("Імпортні квоти"), 14.25, "Shape1", "Label13", 1200},
         {"Label2", QStringLiteral("Мито"), 14.25, "Shape2", "Label14", 2640},
         {"Label3", QStringLiteral("Демпінг"), 14.25, "Shape3", "Label15", 4080},
         {"Label4", QStringLiteral("Субсидії вітчизняним виробникам"), 9.75, "Shape4", "Label16", 5520},
         {"Label5", QStringLiteral("Податкові пільги"), 12, "Shape5", "Label17", 7080},
-    }};
-    constexpr std::array<int, matching::kRows> frameTops = {960, 2400, 3840, 5280, 6840};
-    constexpr std::array<DefinitionPlace, matching::kRows> definitionPlaces = {{
+    };
+    constexpr int frameTops[] = {960, 2400, 3840, 5280, 6840};
+    constexpr DefinitionPlace definitionPlaces[] = {
         {"Label6", 960, 975},
         {"Label10", 2160, 975},
         {"Label8", 3360, 975},
         {"Label9", 4680, 975},
         {"Label7", 6000, 855},
-    }};
+    };
+    static_assert(std::size(rows) == matching::kRows && std::size(frameTops) == matching::kRows
+                  && std::size(definitionPlaces) == matching::kRows);
 
     title_ = addLabel("Label11", {4560, 120, 6375, 735}, timesBold(24), QStringLiteral("Встанови відповідність"),
                       kCentred);
@@ -94,25 +94,28 @@ Form5::Form5(Screens &screens)
     vb::setTextColour(percent_, vb::Red);
     buttonHint_ = addLabel("Label22", {4560, 10440, 5895, 375}, times(12),
                            QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
-    done_ = addButton("Command1", {5760, 9720, 2055, 615}, timesBold(14.25), QStringLiteral("Готово"));
+    done_ = addDoneButton("Command1", {5760, 9720, 2055, 615}, timesBold(14.25));
 
     back_ = addButton("Command2", {600, 9720, 2055, 615}, timesBold(14.25), QStringLiteral("Назад"));
-    next_ = addButton("Command3", {12000, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"));
-    next_->setEnabled(false);
+    next_ = addWayOn("Command3", {12000, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
+                     ScreenId::Crossword);
 
-    addStopwatch({"Label19", {12120, 240, 495, 495}, kCentred,
-                  "Label20", {12720, 240, 255, 495},
-                  "Label21", {12960, 240, 495, 495}, kCentred,
-                  timesBold(24), timesBold(24), StopwatchCounter::Hour::KeepsCounting});
-    addNotes({NotesLayout::Kind::Exercise,
-              "Command4", {9000, 9720, 2055, 615}, timesBold(15.75),
-              "Command5", {12840, 7440, 1335, 615}, timesBold(12),
-              "Text1", {3000, 960, 11175, 7095}, times(18), false, kCentred, QStringLiteral("notes-matching")});
+    addStopwatch({.minutes = {"Label19", {12120, 240, 495, 495}},
+                  .colon = {"Label20", {12720, 240, 255, 495}},
+                  .seconds = {"Label21", {12960, 240, 495, 495}},
+                  .digitsFont = timesBold(24),
+                  .colonFont = timesBold(24),
+                  .hour = StopwatchCounter::Hour::KeepsCounting});
+    addNotes({.kind = NotesLayout::Kind::Exercise,
+              .open = {"Command4", {9000, 9720, 2055, 615}, timesBold(15.75)},
+              .close = {"Command5", {12840, 7440, 1335, 615}, timesBold(12)},
+              .box = {"Text1", {3000, 960, 11175, 7095}, times(18)},
+              .scrollBar = ScrollBar::None,
+              .textAlign = kCentred,
+              .textName = QStringLiteral("notes-matching")});
 
     connect(drag_, &LabelDrag::dropped, this, &Form5::dropOn);
-    connect(done_, &QPushButton::clicked, this, &Form5::markAnswers);
-    connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
-    connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form3()); });
+    leadTo(back_, ScreenId::Start);
     setUpAccess();
 }
 
@@ -161,25 +164,17 @@ QWidget *Form5::arrivalFocus() const
     return definitions_[0];
 }
 
-void Form5::markAnswers()
+Score Form5::markAnswers()
 {
     matching::Captions captions;
     for (int row = 0; row < matching::kRows; ++row)
         captions[row] = targets_[row]->text();
-    const matching::Marking marking = matching::mark(captions, expected_);
+    const Marking<matching::kRows> marking = matching::mark(captions, expected_);
     for (int row = 0; row < matching::kRows; ++row) {
         if (marking.right[row])
             vb::setTextColour(targets_[row], vb::Blue);
     }
-    correctCount_ = marking.correct;
-    count_->setText(QStringLiteral("Правильних відповідей   ") + numfmt::countText(correctCount_));
-    percentCorrect_ = marking.percent;
-    percent_->setText(QStringLiteral("Відсоток   ") + numfmt::fixed2(percentCorrect_) + QStringLiteral("%"));
-
-    stopwatch().stop();
-    storeResult(screens_.results().MatchingResult, correctCount_, percentCorrect_);
-
-    done_->setEnabled(false);
-    next_->setEnabled(true);
-    next_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
+    count_->setText(QStringLiteral("Правильних відповідей   ") + numfmt::countText(marking.correct));
+    percent_->setText(QStringLiteral("Відсоток   ") + numfmt::fixed2(marking.percent) + QStringLiteral("%"));
+    return marking;
 }

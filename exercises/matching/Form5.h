@@ -5,7 +5,6 @@
 
 #include <array>
 
-class Screens;
 class LabelDrag;
 class QFrame;
 class QLabel;
@@ -16,7 +15,7 @@ class Form5 : public ExerciseScreen
 {
     Q_OBJECT
 public:
-    explicit Form5(Screens &screens);
+    explicit Form5(TaskResult &record);
 
     QWidget *arrivalFocus() const override;
 
@@ -24,13 +23,10 @@ private:
     void setUpAccess();
     void nameTarget(int row);
     void dropOn(QWidget *target, QWidget *source);
-    void markAnswers();
+    Score markAnswers() override;
 
-    Screens &screens_;
     LabelDrag *drag_;
     const matching::Lengths expected_;
-    std::uint8_t correctCount_ = 0;
-    float percentCorrect_ = 0.0f;
 
     QLabel *title_;                                     // Label11
     std::array<QLabel *, matching::kRows> terms_;       // Label1..Label5

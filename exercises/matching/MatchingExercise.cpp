@@ -12,17 +12,12 @@ Lengths expectedLengths()
     return lengths;
 }
 
-Marking mark(const Captions &captions, const Lengths &expected)
+Marking<kRows> mark(const Captions &captions, const Lengths &expected)
 {
-    Marking m;
-    for (int row = 0; row < kRows; ++row) {
-        if (captions[row].length() == expected[row]) {
-            m.right[row] = true;
-            ++m.correct;
-        }
-    }
-    m.percent = float(double(m.correct) / kRows * 100.0);
-    return m;
+    std::array<bool, kRows> right{};
+    for (int row = 0; row < kRows; ++row)
+        right[row] = captions[row].length() == expected[row];
+    return scoring::tally(right);
 }
 
 } // namespace matching

@@ -1,19 +1,18 @@
 #include "exercises/problems/Form4.h"
 
-#include "app/Form1.h"
 #include "app/NumberFormat.h"
-#include "app/Screens.h"
 #include "content/CourseText.h"
-#include "exercises/problems/Calculator.h"
+#include "exercises/problems/CalculatorPanel.h"
+#include "exercises/problems/ProblemsLook.h"
 #include "exercises/problems/ProblemsMarking.h"
-#include "results/Form6.h"
-#include "ui/MessageBox.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+using namespace font;
 
 namespace {
 constexpr VbColour kProblem1Back = 0x0080FF80;
@@ -24,8 +23,7 @@ constexpr VbColour kGainCaptionBack = 0x00FFC0FF;
 
 } // namespace
 
-Form4::Form4(Screens &screens)
-    : ExerciseScreen(QStringLiteral("Form4"), {15240, 11055}), screens_(screens)
+Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
 {
     const DesignFont screenFont = times(11.25);
     setFont(screenFont.at(scale()));
@@ -38,11 +36,7 @@ Form4::Form4(Screens &screens)
         return label;
     };
     auto redBox = [this](const char *name, TwipRect r, Qt::Alignment align = Qt::AlignLeft) {
-        QLineEdit *box = addTextBox(name, r, timesBold(15.75));
-        vb::setTextColour(box, vb::Red);
-        vb::setBackColour(box, vb::WindowBackground);
-        box->setAlignment(align | Qt::AlignVCenter);
-        return box;
+        return problems::addRedBox(*this, name, r, align);
     };
     auto resultLine = [this](const char *name, TwipRect r) {
         QLabel *label = addLabel(name, r, timesBold(20.25), {}, kCentred);
@@ -65,18 +59,18 @@ Form4::Form4(Screens &screens)
     balanceUnit_ = statement("Label6", {5040, 3000, 975, 375}, QStringLiteral("млн. дол. "), kProblem1Back);
 
     problem2_ = statement("Label7", {960, 3840, 6255, 975}, course::text("problem-2"), kProblem2Back);
-    question2a_ = statement("Label8", {960, 4920, 5655, 615}, course::text("problem-2a"), kProblem2Back);
-    answer2a_ = redBox("Text3", {6000, 4920, 1215, 495});
-    question2b_ = statement("Label9", {960, 5520, 5655, 1335}, course::text("problem-2b"), kProblem2Back);
-    answer2b_ = redBox("Text4", {6120, 6360, 1095, 495});
+    exchangeQuestion_ = statement("Label8", {960, 4920, 5655, 615}, course::text("problem-2a"), kProblem2Back);
+    exchange_ = redBox("Text3", {6000, 4920, 1215, 495});
+    changeBackQuestion_ = statement("Label9", {960, 5520, 5655, 1335}, course::text("problem-2b"), kProblem2Back);
+    changeBack_ = redBox("Text4", {6120, 6360, 1095, 495});
 
     problem3_ = statement("Label10", {8880, 960, 5655, 1455}, course::text("problem-3"), kProblem3Back);
-    question31_ = statement("Label11", {8880, 2400, 4575, 615}, course::text("problem-3-question-1"), kProblem3Back);
-    answer31_ = redBox("Text9", {13440, 2520, 1095, 375});
-    question32_ = statement("Label12", {8880, 3000, 4575, 615}, course::text("problem-3-question-2"), kProblem3Back);
-    answer32_ = redBox("Text10", {13440, 3120, 1095, 375});
-    question33_ = statement("Label13", {8880, 3600, 4575, 615}, course::text("problem-3-question-3"), kProblem3Back);
-    answer33_ = redBox("Text11", {13440, 3840, 1095, 375});
+    absoluteQuestion_ = statement("Label11", {8880, 2400, 4575, 615}, course::text("problem-3-question-1"), kProblem3Back);
+    absoluteAdvantage_ = redBox("Text9", {13440, 2520, 1095, 375});
+    riceQuestion_ = statement("Label12", {8880, 3000, 4575, 615}, course::text("problem-3-question-2"), kProblem3Back);
+    riceAdvantage_ = redBox("Text10", {13440, 3120, 1095, 375});
+    knitwearQuestion_ = statement("Label13", {8880, 3600, 4575, 615}, course::text("problem-3-question-3"), kProblem3Back);
+    knitwearAdvantage_ = redBox("Text11", {13440, 3840, 1095, 375});
 
     problem4_ = statement("Label19", {8880, 4560, 5655, 735}, course::text("problem-4"), kProblem4Back, kCentred);
     {
@@ -118,45 +112,32 @@ Form4::Form4(Screens &screens)
     percent_ = resultLine("Label33", {8880, 8640, 5535, 735});
 
     back_ = addButton("Command1", {720, 10080, 1815, 615}, timesBold(15.75), QStringLiteral("Назад"));
-    done_ = addButton("Command2", {6600, 10080, 1815, 615}, timesBold(15.75), QStringLiteral("Готово"));
-    toResults_ = addButton("Command3", {12840, 10080, 1815, 615}, timesBold(11.25),
-                           QStringLiteral("Отримати результат"));
-    toResults_->setEnabled(false);
+    done_ = addDoneButton("Command2", {6600, 10080, 1815, 615}, timesBold(15.75));
+    toResults_ = addWayOn("Command3", {12840, 10080, 1815, 615}, timesBold(11.25),
+                          QStringLiteral("Отримати результат"), ScreenId::Results);
     hint_ = addLabel("Label34", {4680, 10800, 5895, 375}, times(12),
                      QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
 
-    answers_ = {turnover_, balance_, answer2a_, answer2b_, answer31_, answer32_, answer33_, italyGain_, englandGain_};
+    answers_ = {turnover_, balance_, exchange_, changeBack_, absoluteAdvantage_, riceAdvantage_, knitwearAdvantage_,
+                italyGain_, englandGain_};
 
-    calculatorFrame_ = addShape("Shape1", {960, 7800, 6135, 1575});
-    firstNumber_ = redBox("Text5", {1080, 7920, 1455, 375});
-    sign_ = redBox("Text6", {2640, 7920, 375, 375});
-    secondNumber_ = redBox("Text7", {3120, 7920, 1455, 375});
-    equals_ = addButton("Command4", {4680, 7920, 375, 390}, timesBold(18), QStringLiteral("="));
-    vb::useSystemColours(equals_);
-    result_ = redBox("Text8", {5160, 7920, 1815, 375});
-    calculatorTitle_ = addLabel("Label14", {1080, 8400, 2055, 375}, msSansSerifBold(13.5),
-                                QStringLiteral("Калькулятор"), kCentred);
-    vb::setTextColour(calculatorTitle_, vb::Red);
-    clear_ = addButton("Command8", {5400, 8520, 1215, 375}, msSansSerif(8.25), QStringLiteral("Очистить"));
-    vb::useSystemColours(clear_);
-    instruction_ = addLabel("Label15", {1080, 9000, 6015, 255}, timesBold(9.75),
-                            QStringLiteral("Введіть число1, знак матматичних дій, число2 і нажміть дорівнює"));
-    vb::setTextColour(instruction_, vb::DarkGreen);
+    calculator_ = new CalculatorPanel(*this);
 
-    addStopwatch({"Label16", {12840, 240, 615, 495}, kCentred,
-                  "Label17", {13440, 240, 255, 495},
-                  "Label18", {13560, 240, 615, 495}, kCentred,
-                  timesBold(21.75), timesBold(21.75), StopwatchCounter::Hour::Wraps});
-    addNotes({NotesLayout::Kind::Exercise,
-              "Command5", {9840, 10080, 2055, 615}, timesBold(15.75),
-              "Command66", {13440, 8880, 1335, 615}, timesBold(12),
-              "Text14", {360, 960, 14415, 8535}, times(20.25), true, kLeft, QStringLiteral("notes-problems")});
+    addStopwatch({.minutes = {"Label16", {12840, 240, 615, 495}},
+                  .colon = {"Label17", {13440, 240, 255, 495}},
+                  .seconds = {"Label18", {13560, 240, 615, 495}},
+                  .digitsFont = timesBold(21.75),
+                  .colonFont = timesBold(21.75),
+                  .hour = StopwatchCounter::Hour::Wraps});
+    addNotes({.kind = NotesLayout::Kind::Exercise,
+              .open = {"Command5", {9840, 10080, 2055, 615}, timesBold(15.75)},
+              .close = {"Command66", {13440, 8880, 1335, 615}, timesBold(12)},
+              .box = {"Text14", {360, 960, 14415, 8535}, times(20.25)},
+              .scrollBar = ScrollBar::Vertical,
+              .textAlign = kLeft,
+              .textName = QStringLiteral("notes-problems")});
 
-    connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
-    connect(done_, &QPushButton::clicked, this, &Form4::markAnswers);
-    connect(toResults_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form6()); });
-    connect(equals_, &QPushButton::clicked, this, &Form4::calculate);
-    connect(clear_, &QPushButton::clicked, this, &Form4::clearCalculator);
+    leadTo(back_, ScreenId::Start);
     setUpAccess();
 }
 
@@ -177,30 +158,18 @@ void Form4::setUpAccess()
     };
     name(turnover_, withUnit(turnoverCaption_, turnoverUnit_), problem1_);
     name(balance_, withUnit(balanceCaption_, balanceUnit_), problem1_);
-    name(answer2a_, question2a_->text(), problem2_);
-    name(answer2b_, question2b_->text(), problem2_);
-    name(answer31_, question31_->text(), problem3_);
-    name(answer32_, question32_->text(), problem3_);
-    name(answer33_, question33_->text(), problem3_);
+    name(exchange_, exchangeQuestion_->text(), problem2_);
+    name(changeBack_, changeBackQuestion_->text(), problem2_);
+    name(absoluteAdvantage_, absoluteQuestion_->text(), problem3_);
+    name(riceAdvantage_, riceQuestion_->text(), problem3_);
+    name(knitwearAdvantage_, knitwearQuestion_->text(), problem3_);
     name(italyGain_, gain(italyCaption_), problem4_);
     name(englandGain_, gain(englandCaption_), problem4_);
 
-    firstNumber_->setAccessibleName(QStringLiteral("Калькулятор: перше число"));
-    sign_->setAccessibleName(QStringLiteral("Калькулятор: знак дії"));
-    sign_->setAccessibleDescription(QStringLiteral("+, -, * або /"));
-    secondNumber_->setAccessibleName(QStringLiteral("Калькулятор: друге число"));
-    equals_->setAccessibleName(QStringLiteral("Дорівнює"));
-    result_->setAccessibleName(QStringLiteral("Калькулятор: результат"));
-    for (QWidget *w : {static_cast<QWidget *>(firstNumber_), static_cast<QWidget *>(sign_),
-                       static_cast<QWidget *>(secondNumber_), static_cast<QWidget *>(equals_)})
-        if (w->accessibleDescription().isEmpty())
-            w->setAccessibleDescription(instruction_->text());
-
-    const QList<QWidget *> order{turnover_, balance_, answer2a_, answer2b_,
-                                 firstNumber_, sign_, secondNumber_, equals_, result_, clear_,
-                                 answer31_, answer32_, answer33_, italyGain_, englandGain_,
-                                 back_, done_, notes().openButton(), notes().box(), notes().closeButton(),
-                                 toResults_};
+    const QList<QWidget *> order = QList<QWidget *>{turnover_, balance_, exchange_, changeBack_}
+        + calculator_->tabChain()
+        + QList<QWidget *>{absoluteAdvantage_, riceAdvantage_, knitwearAdvantage_, italyGain_, englandGain_, back_,
+                           done_, notes().openButton(), notes().box(), notes().closeButton(), toResults_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -210,44 +179,17 @@ QWidget *Form4::arrivalFocus() const
     return turnover_;
 }
 
-void Form4::markAnswers()
+Score Form4::markAnswers()
 {
     std::array<QString, problems::kAnswerCount> texts;
     for (int i = 0; i < problems::kAnswerCount; ++i)
         texts[i] = answers_[i]->text();
-    const problems::Marking marking = problems::mark(texts);
+    const Marking<problems::kAnswerCount> marking = problems::mark(texts);
     for (int i = 0; i < problems::kAnswerCount; ++i)
         if (marking.right[i])
             vb::setTextColour(answers_[i], vb::Green);
 
-    count_->setText(QStringLiteral("Правильних розв'язків  ") + numfmt::countText(marking.count));
+    count_->setText(QStringLiteral("Правильних розв'язків  ") + numfmt::countText(marking.correct));
     percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
-    done_->setEnabled(false);
-    toResults_->setEnabled(true);
-    toResults_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
-    stopwatch().stop();
-
-    storeResult(screens_.results().ProblemsResult, marking.count, marking.percent);
-}
-
-void Form4::calculate()
-{
-    const calculator::Outcome outcome = calculator::compute(firstNumber_->text(), sign_->text(),
-                                                            secondNumber_->text());
-    if (outcome.divisionByZero) {
-        showMessage(this, QStringLiteral("Ділення на 0"), course::programTitle());
-        secondNumber_->clear();
-    }
-    result_->setText(calculator::resultText(outcome.result));
-    // Writing leaves the cursor after the text, and a text wider than the box
-    // would then show only its tail ("ереповнення").
-    result_->setCursorPosition(0);
-}
-
-void Form4::clearCalculator()
-{
-    secondNumber_->clear();
-    firstNumber_->clear();
-    sign_->clear();
-    result_->clear();
+    return marking;
 }

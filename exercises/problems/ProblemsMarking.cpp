@@ -37,17 +37,13 @@ std::array<AnswerKey, kAnswerCount> answerKeys(const QLocale &locale)
     }};
 }
 
-Marking mark(const std::array<QString, kAnswerCount> &answers, const QLocale &locale)
+Marking<kAnswerCount> mark(const std::array<QString, kAnswerCount> &answers, const QLocale &locale)
 {
     const std::array<AnswerKey, kAnswerCount> keys = answerKeys(locale);
-    Marking marking;
-    for (int i = 0; i < kAnswerCount; ++i) {
-        marking.right[i] = keys[i].accepted.contains(answers[i], Qt::CaseSensitive);
-        if (marking.right[i])
-            ++marking.count;
-    }
-    marking.percent = float(double(marking.count) / 9.0 * 100.0);
-    return marking;
+    std::array<bool, kAnswerCount> right{};
+    for (int i = 0; i < kAnswerCount; ++i)
+        right[i] = keys[i].accepted.contains(answers[i], Qt::CaseSensitive);
+    return scoring::tally(right);
 }
 
 } // namespace problems

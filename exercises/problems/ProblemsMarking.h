@@ -1,17 +1,19 @@
 #pragma once
 
+#include "app/Module1.h"
+#include "frame/Marking.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
 
 // The marking of the four problems: nine answer boxes, each right only when
 // its whole text is one of its accepted texts, character for character.
 namespace problems {
 
-constexpr int kAnswerCount = 9;
+constexpr int kAnswerCount = lesson::itemsOf(&Module1::ProblemsResult);
 
 struct AnswerKey {
     const char *box;     // the answer box's design name
@@ -23,13 +25,7 @@ struct AnswerKey {
 // the problems writes it in the given locale, with or without its separator.
 std::array<AnswerKey, kAnswerCount> answerKeys(const QLocale &locale = QLocale());
 
-struct Marking {
-    std::array<bool, kAnswerCount> right{};
-    std::uint8_t count = 0;
-    float percent = 0.0f; // count of the nine, as a percentage
-};
-
 // answers[i] is the text of answerKeys()[i].box.
-Marking mark(const std::array<QString, kAnswerCount> &answers, const QLocale &locale = QLocale());
+Marking<kAnswerCount> mark(const std::array<QString, kAnswerCount> &answers, const QLocale &locale = QLocale());
 
 } // namespace problems

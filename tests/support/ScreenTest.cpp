@@ -1,24 +1,20 @@
 #include "support/ScreenTest.h"
 
-#include "app/Form1.h"
-#include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
-#include "exercises/problems/Form4.h"
-#include "exercises/test/Form2.h"
-#include "results/Form6.h"
+#include "frame/ExerciseScreen.h"
 #include "ui/ClassicLook.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
 
 #include <QApplication>
 
-Run::Run(Start start)
+Run::Run(Start start, Ticks ticks)
 {
-    Timer::setTicksByHand(true);
-    applyClassicLook();
+    Timer::setTicksByHand(ticks == ByHand);
+    ui::applyClassicLook();
     screens_ = std::make_unique<Screens>();
     screens_->window().resize(kDesignWidthPx, kDesignHeightPx);
-    screens_->show(screens_->form1());
+    screens_->show(ScreenId::Start);
     screens_->window().show();
     if (start == AtMenu)
         playOpening();
@@ -30,7 +26,7 @@ void Run::playOpening()
 {
     constexpr int kEnoughTicks = 1000;
     for (const char *name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
-        auto *timer = screens_->form1().findChild<Timer *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        auto *timer = screens_->screen(ScreenId::Start).findChild<Timer *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
         for (int i = 0; timer && timer->isEnabled() && i < kEnoughTicks; ++i)
             timer->tick();
         if (!timer || timer->isEnabled())
@@ -78,22 +74,16 @@ bool shown(const QWidget *w)
 
 DesignScreen &screenNamed(Screens &s, const QString &name)
 {
-    if (name == QLatin1String("Form1"))
-        return s.form1();
-    if (name == QLatin1String("Form6"))
-        return s.form6();
-    return exerciseNamed(s, name);
+    if (const std::optional<ScreenId> id = Screens::identityOf(name))
+        return s.screen(*id);
+    QTest::qFail(qPrintable(QStringLiteral("no screen %1").arg(name)), __FILE__, __LINE__);
+    return s.screen(ScreenId::Start);
 }
 
 ExerciseScreen &exerciseNamed(Screens &s, const QString &name)
 {
-    if (name == QLatin1String("Form2"))
-        return s.form2();
-    if (name == QLatin1String("Form3"))
-        return s.form3();
-    if (name == QLatin1String("Form4"))
-        return s.form4();
-    if (name != QLatin1String("Form5"))
-        qWarning("no exercise screen %s", qPrintable(name));
+    if (auto *exercise = qobject_cast<ExerciseScreen *>(&screenNamed(s, name)))
+        return *exercise;
+    QTest::qFail(qPrintable(QStringLiteral("%1 is no exercise screen").arg(name)), __FILE__, __LINE__);
     return s.form5();
 }

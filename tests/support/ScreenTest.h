@@ -8,15 +8,18 @@
 #include <QWidget>
 
 #include <memory>
+#include <type_traits>
 
 // A run of the program for one test: its own screens and results store, in a
-// 1024×768 window, with timers that tick only when the test says so. The start
+// 1024×768 window, with timers that tick only when the test says so (or, for
+// the few tests that watch the real clock, with timers that run). The start
 // screen's opening animation is ticked through unless the test wants to watch it.
 class Run
 {
 public:
     enum Start { AtMenu, BeforeAnimation };
-    explicit Run(Start start = AtMenu);
+    enum Ticks { ByHand, RealTime };
+    explicit Run(Start start = AtMenu, Ticks ticks = ByHand);
     ~Run();
 
     Screens &screens() { return *screens_; }
@@ -31,19 +34,31 @@ private:
     std::unique_ptr<Screens> screens_;
 };
 
-// A screen by its design name ("Form1".."Form6"); creates it, as any reference does.
+// A screen by its design name ("Form1".."Form6"), looked up in the program's own
+// registry; creates it, as any reference does. An unknown name fails the test.
 DesignScreen &screenNamed(Screens &screens, const QString &name);
 // One of the four exercise screens by its design name.
 class ExerciseScreen;
 ExerciseScreen &exerciseNamed(Screens &screens, const QString &name);
 
-// A control of a screen by its design name; fails the test when it is missing.
+// A control of a screen by its design name. A missing one fails the test with
+// its name; the test then goes on with a hidden stand-in rather than crash, so
+// the failure names the control instead of ending the whole test program.
 template <class W = QWidget> W *control(QWidget *screen, const QString &name)
 {
-    W *w = screen->findChild<W *>(name);
-    if (!w)
-        qWarning("no control %s on %s", qPrintable(name), qPrintable(screen->objectName()));
-    return w;
+    if (W *w = screen->findChild<W *>(name))
+        return w;
+    QTest::qFail(qPrintable(QStringLiteral("no control %1 on %2").arg(name, screen->objectName())), __FILE__,
+                 __LINE__);
+    if constexpr (std::is_default_constructible_v<W>) {
+        auto *standIn = new W;
+        standIn->setParent(screen);
+        if constexpr (std::is_base_of_v<QWidget, W>)
+            standIn->hide();
+        return standIn;
+    } else {
+        return nullptr;
+    }
 }
 
 // A left click in the middle of a control, as the mouse would give it.

@@ -1,10 +1,7 @@
-#include "exercises/test/Form2.h"
+#include "exercises/choicetest/Form2.h"
 
-#include "app/Form1.h"
-#include "app/Screens.h"
 #include "content/CourseText.h"
-#include "exercises/problems/Form4.h"
-#include "exercises/test/QuestionLabel.h"
+#include "exercises/choicetest/QuestionLabel.h"
 #include "ui/AutoSize.h"
 
 #include <QLabel>
@@ -18,6 +15,7 @@
 #include <algorithm>
 
 using namespace choicetest;
+using namespace font;
 
 namespace {
 struct QuestionDesign {
@@ -31,17 +29,17 @@ struct QuestionDesign {
 
 constexpr TwipSize kCellSize{255, 285};
 
-const std::array<QuestionDesign, kQuestions> kQuestionDesigns{{
+constexpr QuestionDesign kQuestionDesigns[] = {
     {"Label2", {360, 1200, 5535, 2415}, 11.25, 0x00FFFFC0, 5880, {1920, 2400, 2880, 3360}},
     {"Label7", {360, 4080, 4695, 1455}, 12, 0x0080FF80, 4800, {4560, 4800, 5040, 5280}},
     {"Label9", {480, 5880, 5415, 2295}, 12, 0x00FFFF80, 5760, {6840, 7200, 7560, 7920}},
     {"Label8", {7800, 1080, 6615, 3855}, 12, 0x0080C0FF, 14160, {2040, 2880, 3720, 4560}},
     {"Label10", {8760, 5640, 6015, 2775}, 12, 0x00FFC0C0, 14640, {6600, 7080, 7560, 8040}},
-}};
+};
+static_assert(std::size(kQuestionDesigns) == kQuestions);
 } // namespace
 
-Form2::Form2(Screens &screens)
-    : ExerciseScreen(QStringLiteral("Form2"), {15360, 11520}), screens_(screens)
+Form2::Form2(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
 {
     title_ = addLabel("Label1", {6600, 120, 1215, 735}, timesBold(27.75), QStringLiteral("Тест"));
     vb::setTextColour(title_, vb::Red);
@@ -88,29 +86,32 @@ Form2::Form2(Screens &screens)
     connect(this, &DesignScreen::rescaled, this, [this] {
         for (QLabel *label : {count_, percent_})
             if (!label->text().isEmpty())
-                fitWidthToCaption(*this, label);
+                ui::fitWidthToCaption(*this, label);
     });
 
     hint_ = addLabel("Label14", {4920, 10320, 5175, 375}, times(12),
                      QStringLiteral("Кнопку \"Готово\" нажимай після складання тесту."), kCentred);
-    done_ = addButton("Command3", {6360, 9720, 2055, 615}, timesBold(15.75), QStringLiteral("Готово"));
+    done_ = addDoneButton("Command3", {6360, 9720, 2055, 615}, timesBold(15.75));
 
     back_ = addButton("Command2", {1080, 9600, 2055, 615}, timesBold(15.75), QStringLiteral("Назад"));
-    next_ = addButton("Command1", {12360, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"));
-    next_->setEnabled(false);
+    next_ = addWayOn("Command1", {12360, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
+                     ScreenId::Problems);
 
-    addStopwatch({"Label12", {12000, 240, 495, 495}, kCentred,
-                  "Label13", {12480, 240, 375, 495},
-                  "Label11", {12720, 240, 615, 495}, kCentred,
-                  timesBold(24), timesBold(21.75), StopwatchCounter::Hour::Wraps});
-    addNotes({NotesLayout::Kind::Exercise,
-              "Command4", {9480, 9720, 2055, 615}, timesBold(15.75),
-              "Command55", {13320, 8520, 1335, 615}, timesBold(12),
-              "Text21", {360, 960, 14655, 8175}, times(18), true, kLeft, QStringLiteral("notes-test")});
+    addStopwatch({.minutes = {"Label12", {12000, 240, 495, 495}},
+                  .colon = {"Label13", {12480, 240, 375, 495}},
+                  .seconds = {"Label11", {12720, 240, 615, 495}},
+                  .digitsFont = timesBold(24),
+                  .colonFont = timesBold(21.75),
+                  .hour = StopwatchCounter::Hour::Wraps});
+    addNotes({.kind = NotesLayout::Kind::Exercise,
+              .open = {"Command4", {9480, 9720, 2055, 615}, timesBold(15.75)},
+              .close = {"Command55", {13320, 8520, 1335, 615}, timesBold(12)},
+              .box = {"Text21", {360, 960, 14655, 8175}, times(18)},
+              .scrollBar = ScrollBar::Vertical,
+              .textAlign = kLeft,
+              .textName = QStringLiteral("notes-test")});
 
-    connect(done_, &QPushButton::clicked, this, &Form2::mark);
-    connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
-    connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form4()); });
+    leadTo(back_, ScreenId::Start);
     setUpAccess();
 }
 
@@ -180,23 +181,17 @@ void Form2::clickCell(int cell)
         cells_[c]->setText(answers_.text(c));
 }
 
-void Form2::mark()
+Score Form2::markAnswers()
 {
-    stopwatch().stop();
-    const TestMark result = markTest(answers_);
+    const ChoiceTestMarking result = choicetest::mark(answers_);
     wrongList_->addItems(result.listItems);
     for (int q = 0; q < kQuestions; ++q)
         if (result.right[q])
             vb::setTextColour(cells_[rightCell(q)], vb::Green);
     wrongList_->setVisible(result.listShown);
     count_->setText(result.countCaption);
-    fitWidthToCaption(*this, count_);
+    ui::fitWidthToCaption(*this, count_);
     percent_->setText(result.percentCaption);
-    fitWidthToCaption(*this, percent_);
-
-    storeResult(screens_.results().TestResult, result.correct, float(result.percent));
-
-    done_->setEnabled(false);
-    next_->setEnabled(true);
-    next_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
+    ui::fitWidthToCaption(*this, percent_);
+    return result;
 }

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "app/Module1.h"
+#include "frame/Marking.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
 
 // The answers of the multiple-choice test and their marking, apart from the screen.
 namespace choicetest {
 
-constexpr int kQuestions = 5;
+constexpr int kQuestions = lesson::itemsOf(&Module1::TestResult);
 constexpr int kOptions = 4; // A, B, C, D from top to bottom
 constexpr int kCells = kQuestions * kOptions;
 
 // The right option of each question, 0 standing for A: C, D, B, D, C.
-constexpr std::array<int, kQuestions> kAnswerKey = {2, 3, 1, 3, 2};
+constexpr auto kAnswerKey = std::to_array({2, 3, 1, 3, 2});
+static_assert(kAnswerKey.size() == kQuestions);
 
 // Cells are numbered 0..19 as Text1..Text20, four to a question.
 constexpr int cellOf(int question, int option) { return question * kOptions + option; }
@@ -36,16 +39,14 @@ private:
     std::array<QString, kCells> cells_;
 };
 
-struct TestMark {
-    std::uint8_t correct = 0;
-    double percent = 0.0;
-    std::array<bool, kQuestions> right{};
+// The questions are the items: right[q] for question q + 1.
+struct ChoiceTestMarking : Marking<kQuestions> {
     QStringList listItems; // the heading, then the number of each question not answered right
     bool listShown = false;
     QString countCaption;
     QString percentCaption;
 };
 
-TestMark markTest(const AnswerSheet &sheet, const QLocale &locale = QLocale());
+ChoiceTestMarking mark(const AnswerSheet &sheet, const QLocale &locale = QLocale());
 
 } // namespace choicetest

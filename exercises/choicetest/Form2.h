@@ -1,11 +1,10 @@
 #pragma once
 
-#include "exercises/test/TestMarking.h"
+#include "exercises/choicetest/ChoiceTestMarking.h"
 #include "frame/ExerciseScreen.h"
 
 #include <array>
 
-class Screens;
 class QuestionLabel;
 class QLabel;
 class QLineEdit;
@@ -17,7 +16,7 @@ class Form2 : public ExerciseScreen
 {
     Q_OBJECT
 public:
-    explicit Form2(Screens &screens);
+    explicit Form2(TaskResult &record);
 
     void load() override;
     QWidget *arrivalFocus() const override;
@@ -28,9 +27,8 @@ protected:
 private:
     void setUpAccess();
     void clickCell(int cell);
-    void mark();
+    Score markAnswers() override;
 
-    Screens &screens_;
     choicetest::AnswerSheet answers_;
 
     QLabel *title_; // Label1 "Тест"

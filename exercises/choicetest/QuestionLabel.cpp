@@ -1,4 +1,4 @@
-#include "exercises/test/QuestionLabel.h"
+#include "exercises/choicetest/QuestionLabel.h"
 
 #include "ui/DesignScreen.h"
 

@@ -1,0 +1,29 @@
+#include "exercises/choicetest/ChoiceTestMarking.h"
+
+#include "app/NumberFormat.h"
+
+namespace choicetest {
+
+void AnswerSheet::click(int cell)
+{
+    const int first = cellOf(questionOf(cell), 0);
+    for (int c = first; c < first + kOptions; ++c)
+        cells_.at(c) = c == cell ? kMark : QString();
+}
+
+ChoiceTestMarking mark(const AnswerSheet &sheet, const QLocale &locale)
+{
+    std::array<bool, kQuestions> right{};
+    for (int q = 0; q < kQuestions; ++q)
+        right[q] = sheet.text(rightCell(q)) == kMark;
+    const Marking<kQuestions> marking = scoring::tally(right);
+    QStringList listItems{QStringLiteral("Неправильні "), QStringLiteral("завдання")};
+    for (int q = 0; q < kQuestions; ++q)
+        if (!right[q])
+            listItems << QString(10, QLatin1Char(' ')) + QString::number(q + 1);
+    return {marking, listItems, marking.correct < kQuestions,
+            QStringLiteral("Правильних відповідей ") + numfmt::countText(marking.correct),
+            QStringLiteral("Відсоток ") + numfmt::fixed2(marking.percent, locale) + QLatin1Char('%')};
+}
+
+} // namespace choicetest

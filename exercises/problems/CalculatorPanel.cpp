@@ -1,0 +1,78 @@
+#include "exercises/problems/CalculatorPanel.h"
+
+#include "content/CourseText.h"
+#include "exercises/problems/Calculator.h"
+#include "exercises/problems/ProblemsLook.h"
+#include "ui/MessageBox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace font;
+
+CalculatorPanel::CalculatorPanel(DesignScreen &screen) : QObject(&screen), screen_(screen)
+{
+    frame_ = screen.addShape("Shape1", {960, 7800, 6135, 1575});
+    firstNumber_ = problems::addRedBox(screen, "Text5", {1080, 7920, 1455, 375});
+    sign_ = problems::addRedBox(screen, "Text6", {2640, 7920, 375, 375});
+    secondNumber_ = problems::addRedBox(screen, "Text7", {3120, 7920, 1455, 375});
+    equals_ = screen.addButton("Command4", {4680, 7920, 375, 390}, timesBold(18), QStringLiteral("="));
+    vb::useSystemColours(equals_);
+    result_ = problems::addRedBox(screen, "Text8", {5160, 7920, 1815, 375});
+    title_ = screen.addLabel("Label14", {1080, 8400, 2055, 375}, msSansSerifBold(13.5),
+                             QStringLiteral("Калькулятор"), kCentred);
+    vb::setTextColour(title_, vb::Red);
+    clear_ = screen.addButton("Command8", {5400, 8520, 1215, 375}, msSansSerif(8.25), QStringLiteral("Очистить"));
+    vb::useSystemColours(clear_);
+    instruction_ = screen.addLabel(
+        "Label15", {1080, 9000, 6015, 255}, timesBold(9.75),
+        QStringLiteral("Введіть число1, знак матматичних дій, число2 і нажміть дорівнює"));
+    vb::setTextColour(instruction_, vb::DarkGreen);
+
+    connect(equals_, &QPushButton::clicked, this, &CalculatorPanel::calculate);
+    connect(clear_, &QPushButton::clicked, this, &CalculatorPanel::clear);
+    setUpAccess();
+}
+
+void CalculatorPanel::setUpAccess()
+{
+    firstNumber_->setAccessibleName(QStringLiteral("Калькулятор: перше число"));
+    sign_->setAccessibleName(QStringLiteral("Калькулятор: знак дії"));
+    sign_->setAccessibleDescription(QStringLiteral("+, -, * або /"));
+    secondNumber_->setAccessibleName(QStringLiteral("Калькулятор: друге число"));
+    equals_->setAccessibleName(QStringLiteral("Дорівнює"));
+    result_->setAccessibleName(QStringLiteral("Калькулятор: результат"));
+    for (QWidget *w : {static_cast<QWidget *>(firstNumber_), static_cast<QWidget *>(sign_),
+                       static_cast<QWidget *>(secondNumber_), static_cast<QWidget *>(equals_)})
+        if (w->accessibleDescription().isEmpty())
+            w->setAccessibleDescription(instruction_->text());
+}
+
+QList<QWidget *> CalculatorPanel::tabChain() const
+{
+    return {firstNumber_, sign_, secondNumber_, equals_, result_, clear_};
+}
+
+void CalculatorPanel::calculate()
+{
+    const calculator::Outcome outcome = calculator::compute(firstNumber_->text(), sign_->text(),
+                                                            secondNumber_->text());
+    if (outcome.divisionByZero) {
+        ui::showMessage(&screen_, QStringLiteral("Ділення на 0"), course::programTitle());
+        secondNumber_->clear();
+    }
+    result_->setText(calculator::resultText(outcome.result));
+    // Writing leaves the cursor after the text, and a text wider than the box
+    // would then show only its tail ("ереповнення").
+    result_->setCursorPosition(0);
+}
+
+void CalculatorPanel::clear()
+{
+    secondNumber_->clear();
+    firstNumber_->clear();
+    sign_->clear();
+    result_->clear();
+}

@@ -1,0 +1,38 @@
+#include "frame/ExerciseScreen.h"
+
+#include <QPushButton>
+
+ExerciseScreen::ExerciseScreen(TwipSize designSize, TaskResult &record) : LessonScreen(designSize), record_(record)
+{}
+
+void ExerciseScreen::offerNotes()
+{
+    notes_->openButton()->show();
+}
+
+QPushButton *ExerciseScreen::addDoneButton(const char *name, TwipRect r, const DesignFont &f)
+{
+    done_ = addButton(name, r, f, QStringLiteral("Готово"));
+    connect(done_, &QPushButton::clicked, this, &ExerciseScreen::finishExercise);
+    return done_;
+}
+
+QPushButton *ExerciseScreen::addWayOn(const char *name, TwipRect r, const DesignFont &f, const QString &caption,
+                                      ScreenId next)
+{
+    wayOn_ = addButton(name, r, f, caption);
+    wayOn_->setEnabled(false);
+    leadTo(wayOn_, next);
+    return wayOn_;
+}
+
+void ExerciseScreen::finishExercise()
+{
+    const Score score = markAnswers();
+    // One step, with no tick between: the stored time is the one the stopwatch stops at.
+    stopwatch_->stop();
+    record_ = {score.correct, score.percent, stopwatch_->seconds(), stopwatch_->minutes()};
+    done_->setEnabled(false);
+    wayOn_->setEnabled(true);
+    wayOn_->setFocus(Qt::OtherFocusReason);
+}

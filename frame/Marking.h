@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// What "Готово" stores of an exercise's marking.
+struct Score {
+    std::uint8_t correct = 0; // items right
+    float percent = 0.0f;     // of all the exercise's items
+};
+
+// The verdict of an exercise's rule: item by item, and the score it makes.
+template <std::size_t Items> struct Marking : Score {
+    std::array<bool, Items> right{};
+};
+
+namespace scoring {
+
+// The percentage of an exercise's items that are right, as the results store
+// keeps it: worked out in double precision, kept in single.
+float percentOf(int correct, int items);
+
+// The marking of items judged one by one: which are right, their count and percentage.
+template <std::size_t Items> Marking<Items> tally(const std::array<bool, Items> &right)
+{
+    Marking<Items> marking;
+    marking.right = right;
+    for (bool r : right)
+        marking.correct = std::uint8_t(marking.correct + (r ? 1 : 0));
+    marking.percent = percentOf(marking.correct, int(Items));
+    return marking;
+}
+
+} // namespace scoring
