@@ -2,7 +2,7 @@
 
 #include "app/Form1.h"
 #include "content/CourseText.h"
-#include "exercises/choicetest/Form2.h"
+#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"

@@ -2,7 +2,7 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/choicetest/Form2.h"
+#include "exercises/test/Form2.h"
 #include "exercises/crossword/CrosswordGrid.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"

@@ -1,7 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/choicetest/Form2.h"
+#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"

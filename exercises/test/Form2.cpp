@@ -1,7 +1,7 @@
-#include "exercises/choicetest/Form2.h"
+#include "exercises/test/Form2.h"
 
 #include "content/CourseText.h"
-#include "exercises/choicetest/QuestionLabel.h"
+#include "exercises/test/QuestionLabel.h"
 #include "ui/AutoSize.h"
 
 #include <QLabel>
@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using namespace choicetest;
+using namespace test;
 using namespace font;
 
 namespace {
@@ -183,7 +183,7 @@ void Form2::clickCell(int cell)
 
 Score Form2::markAnswers()
 {
-    const ChoiceTestMarking result = choicetest::mark(answers_);
+    const TestMarking result = test::mark(answers_);
     wrongList_->addItems(result.listItems);
     for (int q = 0; q < kQuestions; ++q)
         if (result.right[q])

@@ -2,8 +2,8 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/choicetest/Form2.h"
-#include "exercises/choicetest/QuestionLabel.h"
+#include "exercises/test/Form2.h"
+#include "exercises/test/QuestionLabel.h"
 #include "ui/ScreenStack.h"
 #include "ui/VbColour.h"
 
@@ -63,7 +63,7 @@ void clickCells(QWidget *screen, const QStringList &names)
 void pressDone(QWidget *screen) { click(control<QPushButton>(screen, "Command3")); }
 } // namespace
 
-class ChoiceTestTest : public QObject
+class TestScreenTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -80,7 +80,7 @@ private slots:
     void optionLinesLevelWithCells();
 };
 
-void ChoiceTestTest::startsUnanswered()
+void TestScreenTest::startsUnanswered()
 {
     Run run;
     Form2 &form = openTest(run);
@@ -102,7 +102,7 @@ void ChoiceTestTest::startsUnanswered()
     QVERIFY(!control<QPushButton>(&form, "Command1")->isEnabled());
 }
 
-void ChoiceTestTest::clickKeepsToItsQuestion_data()
+void TestScreenTest::clickKeepsToItsQuestion_data()
 {
     QTest::addColumn<int>("clicked");
     QTest::addColumn<int>("key"); // the key pressed on the focused cell in place of a click, or 0
@@ -113,7 +113,7 @@ void ChoiceTestTest::clickKeepsToItsQuestion_data()
     }
 }
 
-void ChoiceTestTest::clickKeepsToItsQuestion()
+void TestScreenTest::clickKeepsToItsQuestion()
 {
     QFETCH(int, clicked);
     QFETCH(int, key);
@@ -139,7 +139,7 @@ void ChoiceTestTest::clickKeepsToItsQuestion()
     QCOMPARE(cellColours(&form), QList<VbColour>(20, vb::Red));
 }
 
-void ChoiceTestTest::typingChangesNothing()
+void TestScreenTest::typingChangesNothing()
 {
     Run run;
     Form2 &form = openTest(run);
@@ -158,7 +158,7 @@ void ChoiceTestTest::typingChangesNothing()
     QCOMPARE(cellTexts(&form).mid(4, 4), (QStringList{"+", "", "", ""}));
 }
 
-void ChoiceTestTest::marking_data()
+void TestScreenTest::marking_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QLocale>("locale");
@@ -183,7 +183,7 @@ void ChoiceTestTest::marking_data()
                                  << "Правильних відповідей  2" << "Відсоток 40,00%";
 }
 
-void ChoiceTestTest::marking()
+void TestScreenTest::marking()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QLocale, locale);
@@ -227,7 +227,7 @@ void ChoiceTestTest::marking()
     QVERIFY(control<QPushButton>(&form, "Command1")->isEnabled());
 }
 
-void ChoiceTestTest::marksOnlyOnce()
+void TestScreenTest::marksOnlyOnce()
 {
     Run run;
     Form2 &form = openTest(run);
@@ -255,7 +255,7 @@ void ChoiceTestTest::marksOnlyOnce()
     QVERIFY(!control<QPushButton>(&form, "Command3")->isEnabled());
 }
 
-void ChoiceTestTest::markingStopsTheStopwatch()
+void TestScreenTest::markingStopsTheStopwatch()
 {
     Run run;
     Form2 &form = openTest(run);
@@ -282,7 +282,7 @@ void ChoiceTestTest::markingStopsTheStopwatch()
     QVERIFY(control<QPushButton>(&form, "Command1")->isEnabled());
 }
 
-void ChoiceTestTest::notesCoverTheCells()
+void TestScreenTest::notesCoverTheCells()
 {
     Run run;
     Form2 &form = openTest(run, "Command11");
@@ -296,7 +296,7 @@ void ChoiceTestTest::notesCoverTheCells()
     QCOMPARE(cell(&form, 10)->text(), QString("+"));
 }
 
-void ChoiceTestTest::optionLinesLevelWithCells_data()
+void TestScreenTest::optionLinesLevelWithCells_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("firstCell");
@@ -309,7 +309,7 @@ void ChoiceTestTest::optionLinesLevelWithCells_data()
             QTest::addRow("q%d_%s", q + 1, sizeTag) << questions[q].first << questions[q].second << size;
 }
 
-void ChoiceTestTest::optionLinesLevelWithCells()
+void TestScreenTest::optionLinesLevelWithCells()
 {
     QFETCH(QString, label);
     QFETCH(int, firstCell);
@@ -350,5 +350,5 @@ void ChoiceTestTest::optionLinesLevelWithCells()
     }
 }
 
-QTEST_MAIN(ChoiceTestTest)
-#include "tst_choicetest.moc"
+QTEST_MAIN(TestScreenTest)
+#include "tst_test.moc"

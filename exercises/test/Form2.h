@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/choicetest/ChoiceTestMarking.h"
+#include "exercises/test/TestMarking.h"
 #include "frame/ExerciseScreen.h"
 
 #include <array>
@@ -29,12 +29,12 @@ private:
     void clickCell(int cell);
     Score markAnswers() override;
 
-    choicetest::AnswerSheet answers_;
+    test::AnswerSheet answers_;
 
     QLabel *title_; // Label1 "Тест"
     // Label2, Label7, Label9, Label8, Label10: each question with its options
-    std::array<QuestionLabel *, choicetest::kQuestions> questions_;
-    std::array<QLineEdit *, choicetest::kCells> cells_; // Text1..Text20, "+" on the chosen option
+    std::array<QuestionLabel *, test::kQuestions> questions_;
+    std::array<QLineEdit *, test::kCells> cells_; // Text1..Text20, "+" on the chosen option
     QListWidget *wrongList_; // List1, the questions not answered right
     QLabel *count_;          // Label3, right answers
     QLabel *percent_;        // Label4, their percentage

@@ -1,8 +1,8 @@
-#include "exercises/choicetest/ChoiceTestMarking.h"
+#include "exercises/test/TestMarking.h"
 
 #include "app/NumberFormat.h"
 
-namespace choicetest {
+namespace test {
 
 void AnswerSheet::click(int cell)
 {
@@ -11,7 +11,7 @@ void AnswerSheet::click(int cell)
         cells_.at(c) = c == cell ? kMark : QString();
 }
 
-ChoiceTestMarking mark(const AnswerSheet &sheet, const QLocale &locale)
+TestMarking mark(const AnswerSheet &sheet, const QLocale &locale)
 {
     std::array<bool, kQuestions> right{};
     for (int q = 0; q < kQuestions; ++q)
@@ -26,4 +26,4 @@ ChoiceTestMarking mark(const AnswerSheet &sheet, const QLocale &locale)
             QStringLiteral("Відсоток ") + numfmt::fixed2(marking.percent, locale) + QLatin1Char('%')};
 }
 
-} // namespace choicetest
+} // namespace test

@@ -10,7 +10,7 @@
 #include <array>
 
 // The answers of the multiple-choice test and their marking, apart from the screen.
-namespace choicetest {
+namespace test {
 
 constexpr int kQuestions = lesson::itemsOf(&Module1::TestResult);
 constexpr int kOptions = 4; // A, B, C, D from top to bottom
@@ -40,13 +40,13 @@ private:
 };
 
 // The questions are the items: right[q] for question q + 1.
-struct ChoiceTestMarking : Marking<kQuestions> {
+struct TestMarking : Marking<kQuestions> {
     QStringList listItems; // the heading, then the number of each question not answered right
     bool listShown = false;
     QString countCaption;
     QString percentCaption;
 };
 
-ChoiceTestMarking mark(const AnswerSheet &sheet, const QLocale &locale = QLocale());
+TestMarking mark(const AnswerSheet &sheet, const QLocale &locale = QLocale());
 
-} // namespace choicetest
+} // namespace test

@@ -1,4 +1,4 @@
-#include "exercises/choicetest/QuestionLabel.h"
+#include "exercises/test/QuestionLabel.h"
 
 #include "ui/DesignScreen.h"
 
