@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 #include "app/Screens.h"
+#include "content/CourseText.h"
 #include "ui/ClassicLook.h"
 #include "ui/ScreenStack.h"
 
@@ -8,6 +9,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The desktop ties the running window to its menu entry, name and icon through these.
+    QApplication::setApplicationName(QStringLiteral(LESSON_PROGRAM_NAME));
+    QApplication::setApplicationDisplayName(course::programTitle());
+    QGuiApplication::setDesktopFileName(QStringLiteral(LESSON_APP_ID));
     applyClassicLook();
     Screens screens;
     QObject::connect(&screens, &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
