@@ -29,9 +29,11 @@ trap cleanup EXIT
 dpkg -x "$deb" "$root"
 # Checks that the metainfo, its desktop entry and the icon find each other once installed.
 appstreamcli validate-tree --no-net "$root"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+[ -s "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 for size in 16 22 24 32 48 64 128 256; do
-    png="$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
-    file "$png" | grep -q "PNG image data, $size x $size," || fail "no $size px icon: $(file "$png")"
+    kind="$(file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png")"
+    [[ "$kind" == "PNG image data, $size x $size,"* ]] || fail "no $size px icon: $kind"
 done
 program="$root/usr/bin/$(sed -n 's/^Exec=//p' "$desktop")"
 
@@ -70,6 +72,6 @@ fi
 
 # The desktop matches the running window to its menu entry by the window's class on X11.
 class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
-xdotool search --pid "$app" | while read -r window; do xprop -id "$window" WM_CLASS; done |
-    grep -q "\"$class\"\$" || fail "no window of the program has the class $class of its desktop entry"
+classes="$(for window in $(xdotool search --pid "$app"); do xprop -id "$window" WM_CLASS; done)"
+grep -q "\"$class\"\$" <<<"$classes" || fail "no window of the program has the class $class of its desktop entry"
 echo "package check: $deb is sound"
