@@ -1,4 +1,5 @@
 #include "app/Screens.h"
+#include "content/CourseText.h"
 #include "ui/ClassicLook.h"
 #include "ui/ScreenStack.h"
 
@@ -7,6 +8,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The desktop ties the running window to its menu entry, name and icon through these.
+    QApplication::setApplicationName(QStringLiteral(LESSON_PROGRAM_NAME));
+    QApplication::setApplicationDisplayName(course::programTitle());
+    QGuiApplication::setDesktopFileName(QStringLiteral(LESSON_APP_ID));
     ui::applyClassicLook();
     Screens screens;
     QObject::connect(&screens, &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -20,3 +20,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# The Debian package: its validators, lintian, and the unpacked program on a real X server.
+scripts/package-check.sh

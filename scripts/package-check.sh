@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it as a classroom machine would meet it:
+# the desktop entry and AppStream data validate, lintian finds nothing to
+# complain of, and the program unpacked from the package starts, stays up and
+# draws the start screen that the AppStream data shows.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh dpkg-dev librsvg2-bin desktop-file-utils appstream lintian file \
+    xvfb openbox xdotool x11-utils imagemagick
+scripts/package.sh >/dev/null
+
+fail() { echo "package check: $*" >&2; exit 1; }
+unset QT_QPA_PLATFORM # chosen below for each run of the program
+deb="$(ls build/package/*.deb)"
+desktop="$(ls packaging/*.desktop)"
+id="$(basename "$desktop" .desktop)"
+
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net --pedantic "packaging/$id.metainfo.xml"
+lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2)
+
+root="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$root"
+}
+trap cleanup EXIT
+dpkg -x "$deb" "$root"
+# Checks that the metainfo, its desktop entry and the icon find each other once installed.
+appstreamcli validate-tree --no-net "$root"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+[ -s "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+    kind="$(file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png")"
+    [[ "$kind" == "PNG image data, $size x $size,"* ]] || fail "no $size px icon: $kind"
+done
+program="$root/usr/bin/$(sed -n 's/^Exec=//p' "$desktop")"
+
+QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>&1 &
+pids+=($!)
+sleep 2
+kill -0 "${pids[-1]}" 2>/dev/null || fail "the unpacked program ended by itself on the offscreen platform"
+kill "${pids[-1]}"
+
+# A real X server with a window manager, so that the window is shown full screen as on a desktop.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+pids+=($!)
+read -r -t 10 number <&3 || fail "Xvfb did not start"
+export DISPLAY=":$number"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+LANG=C.UTF-8 "$program" >/dev/null 2>&1 &
+app=$!
+pids+=("$app")
+
+# The opening animation plays for several seconds; the start screen then stays still.
+seen=build/package/start-screen.png
+for _ in $(seq 40); do
+    sleep 0.5
+    kill -0 "$app" 2>/dev/null || fail "the unpacked program ended by itself under X"
+    import -window root "$seen"
+    [ "$(compare -metric AE "$seen" docs/start-screen.png null: 2>&1)" = 0 ] && break
+done
+if [ "$(compare -metric AE "$seen" docs/start-screen.png null: 2>&1)" != 0 ]; then
+    green="$(convert "$seen" -fill white -opaque '#00FF00' -fill black +opaque white -format '%[fx:mean>0.5]' info:)"
+    [ "$green" = 1 ] || fail "the unpacked program did not draw its green start screen (see $seen)"
+    fail "the start screen differs from docs/start-screen.png, which the AppStream data shows;" \
+         "if the change is meant, look at $seen and copy it over docs/start-screen.png"
+fi
+
+# The desktop matches the running window to its menu entry by the window's class on X11.
+class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
+classes="$(for window in $(xdotool search --pid "$app"); do xprop -id "$window" WM_CLASS; done)"
+grep -q "\"$class\"\$" <<<"$classes" || fail "no window of the program has the class $class of its desktop entry"
+echo "package check: $deb is sound"
