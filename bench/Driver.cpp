@@ -32,10 +32,13 @@
 
 namespace {
 
+// A press and the control on the screen it leads to whose painting shows its
+// answer; none means the whole screen, for the ways from screen to screen.
 struct Way {
     const char *from;
     const char *button;
     const char *to;
+    const char *answer = nullptr;
 };
 
 // Out of the menu to every screen, and back.
@@ -46,13 +49,20 @@ constexpr Way kMenuWays[] = {
     {"Form4", "Command1", "Form1"}, {"Form1", "Command8", "Form6"}, {"Form6", "Command2", "Form1"},
 };
 
-// The lesson in its order: each marking button, then the way on that it opens.
+// The lesson in its order: each marking button, whose answer shows in the way
+// on that it enables (the grade on the results screen), then that way on.
 constexpr Way kLessonWays[] = {
-    {"Form1", "Command1", "Form5"}, {"Form5", "Command1", "Form5"}, {"Form5", "Command3", "Form3"},
-    {"Form3", "Command2", "Form3"}, {"Form3", "Command1", "Form2"}, {"Form2", "Command3", "Form2"},
-    {"Form2", "Command1", "Form4"}, {"Form4", "Command2", "Form4"}, {"Form4", "Command3", "Form6"},
-    {"Form6", "Command4", "Form6"}, {"Form6", "Command2", "Form1"},
+    {"Form1", "Command1", "Form5"}, {"Form5", "Command1", "Form5", "Command3"},
+    {"Form5", "Command3", "Form3"}, {"Form3", "Command2", "Form3", "Command1"},
+    {"Form3", "Command1", "Form2"}, {"Form2", "Command3", "Form2", "Command1"},
+    {"Form2", "Command1", "Form4"}, {"Form4", "Command2", "Form4", "Command3"},
+    {"Form4", "Command3", "Form6"}, {"Form6", "Command4", "Form6", "Label33"},
+    {"Form6", "Command2", "Form1"},
 };
+
+// The mode buttons answer with the mode's name under them.
+constexpr Way kLearning{"Form1", "Command11", "Form1", "Label7"};
+constexpr Way kTesting{"Form1", "Command12", "Form1", "Label7"};
 
 [[noreturn]] void fail(const QString &why)
 {
@@ -81,7 +91,7 @@ public:
                 fail(QStringLiteral("the window never filled the screen"));
             runFor(10);
         }
-        probe_.expect(&window_);
+        probe_.expect();
         window_.update();
         if (!probe_.wait())
             fail(QStringLiteral("the full-screen window never painted"));
@@ -111,7 +121,10 @@ public:
         // Whatever the last press left to do (a stopwatch tick, a late update) is
         // done before the clock starts.
         runFor(30);
-        probe_.expect(&window_);
+        // The pressed button repaints itself at once, in a pass of its own; the
+        // answer to the press is the pass that paints what the press changed,
+        // on the screen it leads to (which the press may be about to make).
+        probe_.expect([&way](const QWidget *painted) { return shows(way, painted); });
         const std::int64_t pressedAt = monotonicNs();
         QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           button->mapTo(&window_, button->rect().center()));
@@ -141,6 +154,18 @@ public:
     }
 
 private:
+    // Whether painting this widget shows the answer to the way's press.
+    static bool shows(const Way &way, const QWidget *painted)
+    {
+        for (const QWidget *w = painted; w; w = w->parentWidget()) {
+            if (!way.answer && qobject_cast<const DesignScreen *>(w))
+                return w->objectName() == QLatin1String(way.to);
+            if (way.answer && w->objectName() == QLatin1String(way.answer))
+                return w->parentWidget() && w->parentWidget()->objectName() == QLatin1String(way.to);
+        }
+        return false;
+    }
+
     DesignScreen &screen(const char *name)
     {
         auto *found = window_.findChild<DesignScreen *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
@@ -167,13 +192,13 @@ void drive(Screens &screens, FrameProbe &probe, bool learning, int rounds)
     driver.waitForFullScreen();
     driver.endOpening();
     if (learning) {
-        driver.press({"Form1", "Command11", "Form1"});
+        driver.press(kLearning);
         for (int round = 0; round < rounds; ++round) {
             for (const Way &way : kMenuWays)
                 driver.press(way);
         }
     } else {
-        driver.press({"Form1", "Command12", "Form1"});
+        driver.press(kTesting);
         // Each exercise screen is made when it is first opened.
         for (const Way &way : kMenuWays)
             driver.press(way);

@@ -53,10 +53,9 @@ FrameProbe::~FrameProbe()
     qApp->removeEventFilter(this);
 }
 
-void FrameProbe::expect(const QWidget *widget)
+void FrameProbe::expect(Awaited awaited)
 {
-    expected_ = widget;
-    expectingAny_ = !widget;
+    awaited_ = std::move(awaited);
     armed_ = true;
     presentedAt_ = 0;
 }
@@ -75,21 +74,10 @@ bool FrameProbe::wait(int timeoutMs)
     return presentedAt_ != 0;
 }
 
-bool FrameProbe::awaited(const QWidget *painted) const
-{
-    if (expectingAny_)
-        return true;
-    for (const QWidget *w = painted; w; w = w->parentWidget()) {
-        if (w == expected_)
-            return true;
-    }
-    return false;
-}
-
 bool FrameProbe::eventFilter(QObject *watched, QEvent *event)
 {
     if (armed_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
-        passHasExpected_ = passHasExpected_ || awaited(static_cast<QWidget *>(watched));
+        passHasExpected_ = passHasExpected_ || !awaited_ || awaited_(static_cast<QWidget *>(watched));
         if (!markerPosted_) {
             markerPosted_ = true;
             QCoreApplication::postEvent(this, new QEvent(kPassOver), Qt::HighEventPriority);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 // Nanoseconds on the system's monotonic clock, which every process of the
 // machine shares: a parent can subtract its own reading from its child's.
@@ -30,9 +30,11 @@ public:
     explicit FrameProbe(QObject *parent = nullptr);
     ~FrameProbe() override;
 
-    // From now on, waits for the first pass that paints `widget` or one of its
-    // children (any widget when null).
-    void expect(const QWidget *widget = nullptr);
+    // Tells whether painting this widget is what the awaited pass is for.
+    using Awaited = std::function<bool(const QWidget *painted)>;
+    // From now on, waits for the first pass that paints a widget `awaited`
+    // accepts (any widget when empty).
+    void expect(Awaited awaited = {});
     // Runs the event loop until that pass has reached the display; false after
     // `timeoutMs` without it.
     bool wait(int timeoutMs = 5000);
@@ -47,10 +49,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    bool awaited(const QWidget *painted) const;
-
-    QPointer<const QWidget> expected_;
-    bool expectingAny_ = false;
+    Awaited awaited_;
     bool armed_ = false;
     bool markerPosted_ = false;
     bool passHasExpected_ = false;
