@@ -105,6 +105,15 @@ Form1::Form1(Screens &screens)
     connect(toTest_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form2()); });
     connect(toProblems_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form4()); });
     connect(toResults_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form6()); });
+    setUpAccess();
+}
+
+// The buttons already read by their captions, in the order they were made: the
+// menu column, then the bottom row, then the about panel.
+void Form1::setUpAccess()
+{
+    setAccessibleName(lessonNumber_->text());
+    aboutText_->setAccessibleName(about_->text());
 }
 
 void Form1::load()
@@ -113,6 +122,17 @@ void Form1::load()
     ringsTimer_->setEnabled(true);
     eraseTimer_->setEnabled(false);
     animation_.load();
+}
+
+QWidget *Form1::arrivalFocus() const
+{
+    // "Вихід" ends the run, and a mode button fixes the mode for good; until a
+    // mode is chosen the about panel is the one harmless press.
+    if (firstTask_->isEnabled())
+        return firstTask_;
+    if (!about_->isHidden())
+        return about_;
+    return nullptr; // the opening animation is playing
 }
 
 void Form1::paintEvent(QPaintEvent *event)
@@ -176,6 +196,8 @@ void Form1::revealMenu()
     for (QWidget *w : std::initializer_list<QWidget *>{topic_, lessonNumber_, programKind_, firstTask_, about_,
                                                       exit_, learning_, testing_})
         w->show();
+    if (isVisible())
+        takeArrivalFocus();
 }
 
 void Form1::revealDefinitions()

@@ -19,6 +19,7 @@ public:
     explicit Form1(Screens &screens);
 
     void load() override;
+    QWidget *arrivalFocus() const override;
 
     // The end of the opening animation: the title block and the menu appear,
     // then the title words give way to the definitions and the credit line.
@@ -39,6 +40,7 @@ private:
     void chooseLearning();
     void chooseTesting();
     void showMenuColumn();
+    void setUpAccess();
 
     Screens &screens_;
 

@@ -19,6 +19,7 @@ NotesPanel::NotesPanel(DesignScreen *screen, const NotesLayout &layout)
     option.setAlignment(layout.textAlign & Qt::AlignHorizontal_Mask);
     box_->document()->setDefaultTextOption(option);
     box_->setPlainText(course::text(layout.textName));
+    box_->setAccessibleName(openCaption);
     box_->hide();
     close_ = screen->addButton(layout.closeName, layout.closeRect, layout.closeFont, closeCaption);
 

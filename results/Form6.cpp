@@ -98,6 +98,21 @@ Form6::Form6(Screens &screens)
     connect(exit_, &QPushButton::clicked, this, [this] { screens_.endProgram(); });
     connect(menu_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
     connect(result_, &QPushButton::clicked, this, &Form6::showResults);
+    setUpAccess();
+}
+
+// The table, the totals and the grade are labels that read as their text; the
+// buttons go along the bottom row in the order they were made.
+void Form6::setUpAccess()
+{
+    setAccessibleName(instruction_->text());
+}
+
+QWidget *Form6::arrivalFocus() const
+{
+    // Not "Вихід", which ends the run before the teacher has seen the grade,
+    // nor "Результат", which freezes the table for the rest of the run.
+    return menu_;
 }
 
 void Form6::showResults()

@@ -16,6 +16,8 @@ class Form6 : public DesignScreen
 public:
     explicit Form6(Screens &screens);
 
+    QWidget *arrivalFocus() const override;
+
     QLabel *modeName() const { return modeName_; }
     NotesPanel &notes() const { return *notes_; }
 
@@ -29,6 +31,7 @@ private:
         QLabel *time;    // "Час вмконання"
     };
 
+    void setUpAccess();
     void showResults();
 
     Screens &screens_;

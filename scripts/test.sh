@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test
-# headless; then runs them again in a build with AddressSanitizer and UBSan.
+# headless and checks every screen over the AT-SPI bus; then runs the tests
+# again in a build with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh hunspell hunspell-uk
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build/tests -DCMAKE_BUILD_TYPE=Debug -DLESSON_WERROR=ON >/dev/null
 cmake --build build/tests -j "$jobs"
 ctest --test-dir build/tests --output-on-failure -j "$jobs"
+# The same program over a real screen-reader bus (about ten seconds).
+scripts/atspi-check.sh build/tests/economics
 
 # The benchmark, once and briefly, on a display of its own: this checks that it
 # still measures, not how fast anything is (shared machines are too noisy).

@@ -13,6 +13,8 @@ namespace {
 const double kInf = std::numeric_limits<double>::infinity();
 const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
 const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kArabic(QLocale::Arabic, QLocale::Egypt);
 
 QString digits(int n, char digit = '9')
 {
@@ -26,10 +28,14 @@ class CalculatorTest : public QObject
 private slots:
     void readsTheNumberAtTheStart_data();
     void readsTheNumberAtTheStart();
+    void readsTheLocaleSeparator_data();
+    void readsTheLocaleSeparator();
     void readsNumbersBeyondTheRange_data();
     void readsNumbersBeyondTheRange();
     void computes_data();
     void computes();
+    void computesWithTheLocaleSeparator_data();
+    void computesWithTheLocaleSeparator();
     void writesTheResult_data();
     void writesTheResult();
 };
@@ -71,7 +77,39 @@ void CalculatorTest::readsTheNumberAtTheStart()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(readNumber(text), value);
+    QCOMPARE(readNumber(text, QLocale::c()), value);
+}
+
+void CalculatorTest::readsTheLocaleSeparator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addRow("comma_machine_comma") << "2,5" << kComma << 2.5;
+    QTest::addRow("comma_machine_point") << "2.5" << kComma << 2.5;
+    QTest::addRow("comma_machine_trailing_comma") << "29235," << kComma << 29235.0;
+    QTest::addRow("comma_machine_comma_first") << ",5" << kComma << 0.5;
+    QTest::addRow("comma_machine_comma_alone") << "," << kComma << 0.0;
+    QTest::addRow("comma_machine_minus_comma") << "-,5" << kComma << -0.5;
+    QTest::addRow("comma_machine_blanks_around_comma") << "2 ,\t5" << kComma << 2.5;
+    QTest::addRow("comma_machine_second_comma_ends") << "1,2,3" << kComma << 1.2;
+    QTest::addRow("comma_machine_point_after_comma_ends") << "1,2.3" << kComma << 1.2;
+    QTest::addRow("comma_machine_comma_after_point_ends") << "1.2,3" << kComma << 1.2;
+    QTest::addRow("comma_machine_no_exponent") << "1,5e3" << kComma << 1.5;
+    QTest::addRow("german_comma") << "2,5" << kGerman << 2.5;
+    QTest::addRow("german_point_is_no_grouping") << "1.234" << kGerman << 1.234;
+    QTest::addRow("point_machine_comma_ends") << "2,5" << kPoint << 2.0;
+    QTest::addRow("c_locale_comma_ends") << "2,5" << QLocale::c() << 2.0;
+    QTest::addRow("arabic_separator") << "2\u066B5" << kArabic << 2.5;
+    QTest::addRow("arabic_comma_ends") << "2,5" << kArabic << 2.0;
+}
+
+void CalculatorTest::readsTheLocaleSeparator()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QCOMPARE(readNumber(text, locale), value);
 }
 
 void CalculatorTest::readsNumbersBeyondTheRange_data()
@@ -92,7 +130,7 @@ void CalculatorTest::readsNumbersBeyondTheRange()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(readNumber(text), value);
+    QCOMPARE(readNumber(text, QLocale::c()), value);
 }
 
 void CalculatorTest::computes_data()
@@ -145,7 +183,35 @@ void CalculatorTest::computes()
     QFETCH(QString, second);
     QFETCH(double, result);
     QFETCH(bool, divisionByZero);
-    const calculator::Outcome outcome = compute(first, sign, second);
+    const calculator::Outcome outcome = compute(first, sign, second, QLocale::c());
+    QCOMPARE(outcome.result, result);
+    QCOMPARE(outcome.divisionByZero, divisionByZero);
+}
+
+void CalculatorTest::computesWithTheLocaleSeparator_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("result");
+    QTest::addColumn<bool>("divisionByZero");
+    QTest::addRow("comma_machine_halves_back") << "2,5" << "*" << "2" << kComma << 5.0 << false;
+    QTest::addRow("comma_machine_both_commas") << "0,5" << "+" << "0,25" << kComma << 0.75 << false;
+    QTest::addRow("comma_machine_zero_with_comma") << "5" << "/" << "0,0" << kComma << 0.0 << true;
+    QTest::addRow("point_machine_halves_back") << "2.5" << "*" << "2" << kPoint << 5.0 << false;
+    QTest::addRow("point_machine_comma_operand") << "2,5" << "*" << "2" << kPoint << 4.0 << false;
+}
+
+void CalculatorTest::computesWithTheLocaleSeparator()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, sign);
+    QFETCH(QString, second);
+    QFETCH(QLocale, locale);
+    QFETCH(double, result);
+    QFETCH(bool, divisionByZero);
+    const calculator::Outcome outcome = compute(first, sign, second, locale);
     QCOMPARE(outcome.result, result);
     QCOMPARE(outcome.divisionByZero, divisionByZero);
 }

@@ -72,15 +72,15 @@ void CalculatorPropertyTest::readingIgnoresBlanksAndWhatFollows()
     QRandomGenerator random(20011130);
     for (int round = 0; round < 20000; ++round) {
         const QString text = randomText(random, 40);
-        const double value = calculator::readNumber(text);
+        const double value = calculator::readNumber(text, kComma);
         QVERIFY2(!std::isnan(value), qPrintable(text));
 
         QString spaced = text;
         for (int k = int(random.bounded(4)); k > 0; --k)
             spaced.insert(int(random.bounded(spaced.size() + 1)), QStringLiteral(" \t\n").at(int(random.bounded(3))));
-        QCOMPARE(calculator::readNumber(spaced), value);
+        QCOMPARE(calculator::readNumber(spaced, kComma), value);
 
-        QCOMPARE(calculator::readNumber(text + QLatin1Char('x') + randomText(random, 10)), value);
+        QCOMPARE(calculator::readNumber(text + QLatin1Char('x') + randomText(random, 10), kComma), value);
     }
 }
 
@@ -92,13 +92,13 @@ void CalculatorPropertyTest::resultIsAlwaysWellWritten()
         const QString first = randomText(random, 30);
         const QString &sign = signs.at(int(random.bounded(signs.size())));
         const QString second = randomText(random, 30);
-        const calculator::Outcome outcome = calculator::compute(first, sign, second);
-        QCOMPARE(outcome.divisionByZero, sign == QLatin1String("/") && calculator::readNumber(second) == 0);
+        const calculator::Outcome outcome = calculator::compute(first, sign, second, kComma);
+        QCOMPARE(outcome.divisionByZero, sign == QLatin1String("/") && calculator::readNumber(second, kComma) == 0);
 
         const QString shown = calculator::resultText(outcome.result, kComma);
         QVERIFY2(wellWritten(shown), qPrintable(first + sign + second + " -> " + shown));
         if (std::isfinite(outcome.result) && std::abs(outcome.result) < 1e12) {
-            const double back = calculator::readNumber(QString(shown).replace(QLatin1Char(','), QLatin1Char('.')));
+            const double back = calculator::readNumber(shown, kComma); // what it shows reads back
             QVERIFY2(std::abs(back - outcome.result) <= 0.005 + 1e-9 * std::abs(outcome.result),
                      qPrintable(first + sign + second + " -> " + shown));
         }
@@ -110,7 +110,7 @@ void CalculatorPropertyTest::longNumbersAreRead()
     QRandomGenerator random(2001);
     for (int round = 0; round < 40; ++round) {
         const QString text = longNumber(random);
-        const double value = calculator::readNumber(text);
+        const double value = calculator::readNumber(text, kComma);
         QVERIFY(!std::isnan(value));
         const QString shown = calculator::resultText(value * 2, kComma);
         QVERIFY2(wellWritten(shown), qPrintable(shown.left(60)));

@@ -42,6 +42,8 @@ private slots:
     void divisionByZeroIsReported_data();
     void divisionByZeroIsReported();
     void clearEmptiesAllFourBoxes();
+    void resultBoxShowsItsStart_data();
+    void resultBoxShowsItsStart();
 };
 
 void CalculatorScreenTest::equalsShowsTheResult_data()
@@ -56,12 +58,15 @@ void CalculatorScreenTest::equalsShowsTheResult_data()
     QTest::addRow("exchange") << "2500" << "*" << "8" << kComma << "20000,";
     QTest::addRow("leftover") << "210" << "*" << "9" << kComma << "1890,";
     QTest::addRow("blank_between_digits") << "14 948" << "+" << "14 287" << kComma << "29235,";
-    QTest::addRow("comma_operand") << "2,5" << "*" << "2" << kComma << "4,";
+    QTest::addRow("comma_operand") << "2,5" << "*" << "2" << kComma << "5,";
+    QTest::addRow("comma_operand_on_point_machine") << "2,5" << "*" << "2" << kPoint << "4.";
     QTest::addRow("point_operand") << "2.5" << "*" << "2" << kComma << "5,";
     QTest::addRow("halves") << "5" << "/" << "2" << kComma << "2,5";
     QTest::addRow("thirds") << "1" << "/" << "3" << kComma << "0,33";
     QTest::addRow("negative") << "5" << "-" << "7" << kComma << "-2,";
     QTest::addRow("result_read_back") << "29235," << "-" << "661," << kComma << "28574,";
+    QTest::addRow("decimal_result_read_back") << "2,5" << "+" << "0,33" << kComma << "2,83";
+    QTest::addRow("decimal_result_read_back_with_point") << "2.5" << "+" << "0.33" << kPoint << "2.83";
     QTest::addRow("sign_with_blank") << "5" << "+ " << "2" << kComma << "0,";
     QTest::addRow("division_sign_with_blank") << "5" << "/ " << "0" << kComma << "0,";
     QTest::addRow("all_empty") << "" << "" << "" << kComma << "0,";
@@ -125,6 +130,7 @@ void CalculatorScreenTest::divisionByZeroIsReported()
 
 void CalculatorScreenTest::clearEmptiesAllFourBoxes()
 {
+    LocaleScope scope(kPoint);
     Run run;
     Calculator calc(openProblems(run));
     calc.enter("5", "/", "2");
@@ -139,6 +145,35 @@ void CalculatorScreenTest::clearEmptiesAllFourBoxes()
         });
     click(calc.clear);
     QCOMPARE(emptied, (QStringList{"Text7", "Text5", "Text6", "Text8"}));
+}
+
+void CalculatorScreenTest::resultBoxShowsItsStart_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("overflow") << "1" + QString(200, '0') << "1" + QString(200, '0') << "Переповнення";
+    QTest::addRow("long_result") << "12345678" << "1000000000" << "12345678000000000,";
+}
+
+void CalculatorScreenTest::resultBoxShowsItsStart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, shown);
+    LocaleScope scope(kComma);
+    Run run;
+    Calculator calc(openProblems(run));
+    calc.enter(first, "*", second);
+    click(calc.equals);
+    QCOMPARE(calc.result->text(), shown);
+    QVERIFY(calc.result->fontMetrics().horizontalAdvance(shown) > calc.result->contentsRect().width());
+
+    QCOMPARE(calc.result->cursorPosition(), 0);
+    calc.result->grab(); // lays the text out as it is drawn
+    const QRect cursor = calc.result->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(cursor.right() >= 0 && cursor.center().x() < calc.result->width() / 4,
+             qPrintable(QString::number(cursor.center().x())));
 }
 
 QTEST_MAIN(CalculatorScreenTest)

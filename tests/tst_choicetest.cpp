@@ -1,3 +1,4 @@
+#include "support/KeyboardDrive.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -104,13 +105,18 @@ void ChoiceTestTest::startsUnanswered()
 void ChoiceTestTest::clickKeepsToItsQuestion_data()
 {
     QTest::addColumn<int>("clicked");
-    for (int n = 1; n <= 20; ++n)
-        QTest::addRow("text%d", n) << n;
+    QTest::addColumn<int>("key"); // the key pressed on the focused cell in place of a click, or 0
+    for (int n = 1; n <= 20; ++n) {
+        QTest::addRow("text%d", n) << n << 0;
+        QTest::addRow("text%d_space", n) << n << int(Qt::Key_Space);
+        QTest::addRow("text%d_enter", n) << n << int(Qt::Key_Return);
+    }
 }
 
 void ChoiceTestTest::clickKeepsToItsQuestion()
 {
     QFETCH(int, clicked);
+    QFETCH(int, key);
     Run run;
     Form2 &form = openTest(run);
     // Every question answered beforehand, each with a different option; the rows
@@ -122,7 +128,12 @@ void ChoiceTestTest::clickKeepsToItsQuestion()
     for (int n = first; n < first + 4; ++n)
         expected[n - 1] = n == clicked ? QStringLiteral("+") : QString();
 
-    click(cell(&form, clicked));
+    if (key) {
+        QVERIFY(tabTo(&form, cellName(clicked)));
+        pressKey(Qt::Key(key));
+    } else {
+        click(cell(&form, clicked));
+    }
 
     QCOMPARE(cellTexts(&form), expected);
     QCOMPARE(cellColours(&form), QList<VbColour>(20, vb::Red));

@@ -1,3 +1,4 @@
+#include "support/KeyboardDrive.h"
 #include "support/MouseDrag.h"
 #include "support/ScreenTest.h"
 
@@ -64,6 +65,30 @@ void performAll(QWidget *screen, const QStringList &steps)
         perform(screen, step);
 }
 
+// "Label9:space" tabs to a control and presses a key there ("space", "enter" or
+// "escape"); "away" goes to the menu and back by keyboard; a step with ">" is
+// a mouse drag as in perform().
+void performByKeyboard(Form5 &screen, Screens &screens, const QString &step)
+{
+    if (step.contains(QLatin1Char('>'))) {
+        perform(&screen, step);
+        return;
+    }
+    if (step == QLatin1String("away")) {
+        QVERIFY(tabTo(&screen, "Command2"));
+        pressKey(Qt::Key_Space);
+        QVERIFY(tabTo(&screens.form1(), "Command6"));
+        pressKey(Qt::Key_Space);
+        return;
+    }
+    const QStringList parts = step.split(QLatin1Char(':'));
+    QVERIFY(tabTo(&screen, parts.first()));
+    const QString key = parts.last();
+    pressKey(key == QLatin1String("enter") ? Qt::Key_Return
+             : key == QLatin1String("escape") ? Qt::Key_Escape
+                                              : Qt::Key_Space);
+}
+
 QLabel *target(QWidget *screen, int row)
 {
     return control<QLabel>(screen, kTargets[row]);
@@ -110,6 +135,9 @@ private slots:
     void definitionsAreDistinctSentences();
     void dropsSetCaptions_data();
     void dropsSetCaptions();
+    void keyboardDropsSetCaptions_data();
+    void keyboardDropsSetCaptions();
+    void openNotesKeepTheKeyboardOff();
     void outlineFollowsThePointer();
     void quickSecondPressStillDrags();
     void dragCutShortByLeaving();
@@ -187,6 +215,99 @@ void MatchingTest::dropsSetCaptions()
     QCOMPARE(after, places);
     QCOMPARE(blueRows(&screen), QString("00000"));
     QVERIFY(control<QPushButton>(&screen, "Command1")->isEnabled());
+}
+
+void MatchingTest::keyboardDropsSetCaptions_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("captions"); // the control whose text each target shows, or ""
+    QTest::addColumn<QString>("carried");      // what is still carried at the end, or ""
+
+    const QStringList none{"", "", "", "", ""};
+    QTest::addRow("definition_onto_target") << QStringList{"Label9:space", "Label13:space"}
+                                            << QStringList{"Label9", "", "", "", ""} << "";
+    QTest::addRow("enter_as_space") << QStringList{"Label7:enter", "Label14:enter"}
+                                    << QStringList{"", "Label7", "", "", ""} << "";
+    QTest::addRow("picked_up_only") << QStringList{"Label8:space"} << none << "Label8";
+    QTest::addRow("one_drop_per_pickup") << QStringList{"Label6:space", "Label13:space", "Label14:space"}
+                                         << QStringList{"Label6", "", "", "", ""} << "";
+    QTest::addRow("another_pickup_replaces") << QStringList{"Label9:space", "Label7:space", "Label13:space"}
+                                             << QStringList{"Label7", "", "", "", ""} << "";
+    QTest::addRow("escape_puts_back") << QStringList{"Label9:space", "Label9:escape", "Label13:space"} << none
+                                      << "";
+    QTest::addRow("escape_on_a_button") << QStringList{"Label9:space", "Command1:escape", "Label13:space"}
+                                        << none << "";
+    QTest::addRow("one_definition_on_two_targets")
+        << QStringList{"Label6:space", "Label13:space", "Label6:space", "Label15:space"}
+        << QStringList{"Label6", "", "Label6", "", ""} << "";
+    QTest::addRow("target_copied_to_target")
+        << QStringList{"Label10:space", "Label13:space", "Label13:space", "Label17:space"}
+        << QStringList{"Label10", "", "", "", "Label10"} << "";
+    QTest::addRow("target_on_itself")
+        << QStringList{"Label10:space", "Label16:space", "Label16:space", "Label16:space"}
+        << QStringList{"", "", "", "Label10", ""} << "";
+    QTest::addRow("empty_target_carries_nothing_filled_one_is_picked_up")
+        << QStringList{"Label10:space", "Label13:space", "Label14:space", "Label13:enter"}
+        << QStringList{"Label10", "", "", "", ""} << "Label13";
+    QTest::addRow("leaving_puts_back") << QStringList{"Label9:space", "away", "Label13:space"} << none << "";
+    QTest::addRow("mouse_drag_takes_over") << QStringList{"Label9:space", "Label7>Label14", "Label13:space"}
+                                           << QStringList{"", "Label7", "", "", ""} << "";
+    QTest::addRow("keyboard_after_mouse") << QStringList{"Label7>Label14", "Label14:space", "Label17:space"}
+                                          << QStringList{"", "Label7", "", "", "Label7"} << "";
+}
+
+void MatchingTest::keyboardDropsSetCaptions()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, carried);
+    Run run;
+    Form5 &screen = openMatching(run);
+    const QStringList definitions = definitionTexts(&screen);
+
+    for (const QString &step : steps) {
+        performByKeyboard(screen, run.screens(), step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    QStringList expected;
+    for (const QString &source : captions)
+        expected << (source.isEmpty() ? QString() : control<QLabel>(&screen, source)->text());
+    QCOMPARE(targetCaptions(&screen), expected);
+    QCOMPARE(definitionTexts(&screen), definitions);
+    QCOMPARE(blueRows(&screen), QString("00000"));
+    // What is carried stays outlined in its place.
+    QWidget *outline = control(&screen, "DragOutline");
+    QCOMPARE(shown(outline), !carried.isEmpty());
+    if (!carried.isEmpty())
+        QCOMPARE(outline->geometry(), control(&screen, carried)->geometry());
+}
+
+void MatchingTest::openNotesKeepTheKeyboardOff()
+{
+    Run run;
+    Form5 &screen = openMatching(run, true);
+    QVERIFY(tabTo(&screen, "Label9"));
+    pressKey(Qt::Key_Space);
+    QVERIFY(tabTo(&screen, "Command4"));
+    pressKey(Qt::Key_Space);
+    QVERIFY(shown(control<QTextEdit>(&screen, "Text1")));
+
+    QStringList reached;
+    for (int i = 0; i < 30; ++i) {
+        pressKey(Qt::Key_Tab);
+        reached << focused()->objectName();
+    }
+    for (const char *name : {"Label13", "Label14", "Label15", "Label16", "Label17", "Label6", "Label7",
+                                "Label8", "Label9", "Label10"})
+        QVERIFY2(!reached.contains(QLatin1String(name)), name);
+
+    QVERIFY(tabTo(&screen, "Command5"));
+    pressKey(Qt::Key_Space);
+    QVERIFY(tabTo(&screen, "Label13"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(target(&screen, 0)->text(), control<QLabel>(&screen, "Label9")->text());
 }
 
 void MatchingTest::outlineFollowsThePointer()

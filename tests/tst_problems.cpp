@@ -246,6 +246,7 @@ void ProblemsTest::boxCountsOnlyItsAcceptedTexts()
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(bool, right);
+    LocaleScope scope(kComma);
     Run run;
     Form4 *screen = openProblems(run);
     QLineEdit *answerBox = control<QLineEdit>(screen, box);

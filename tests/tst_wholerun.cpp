@@ -20,13 +20,14 @@ class WholeRunTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void fromTheMenuToTheGrade_data();
     void fromTheMenuToTheGrade();
 
 private:
     void matching(Run &run);
     void crossword(Run &run);
     void test(Run &run);
-    void problems(Run &run);
+    void problems(Run &run, const QString &separator);
 };
 
 namespace {
@@ -91,7 +92,7 @@ void WholeRunTest::test(Run &run)
     click(control<QPushButton>(&form, "Command1"));
 }
 
-void WholeRunTest::problems(Run &run)
+void WholeRunTest::problems(Run &run, const QString &separator)
 {
     Form4 &form = run.screens().form4();
     QCOMPARE(run.front(), &form);
@@ -100,9 +101,17 @@ void WholeRunTest::problems(Run &run)
     typeInto(&form, "Text6", "+");
     typeInto(&form, "Text7", "14287");
     click(control<QPushButton>(&form, "Command4"));
-    const QString turnover = control<QLineEdit>(&form, "Text8")->text();
-    QCOMPARE(turnover, QString("29235,"));
-    typeInto(&form, "Text1", turnover);
+    auto *result = control<QLineEdit>(&form, "Text8");
+    QCOMPARE(result->text(), "29235" + separator);
+    click(result);
+    QTRY_COMPARE(QApplication::focusWidget(), result);
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    auto *turnover = control<QLineEdit>(&form, "Text1");
+    click(turnover);
+    QTRY_COMPARE(QApplication::focusWidget(), turnover);
+    QTest::keyClick(turnover, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(turnover->text(), result->text());
     typeInto(&form, "Text2", "661");
     typeInto(&form, "Text3", "20000");
     typeInto(&form, "Text4", "1890,");
@@ -114,12 +123,23 @@ void WholeRunTest::problems(Run &run)
     tick(&form, "Timer1", 14 * 60 + 15);
     click(control<QPushButton>(&form, "Command2"));
     QCOMPARE(control<QLabel>(&form, "Label32")->text(), QString("Правильних розв'язків   9"));
+    QCOMPARE(vb::textColour(turnover), vb::Green);
     click(control<QPushButton>(&form, "Command3"));
+}
+
+void WholeRunTest::fromTheMenuToTheGrade_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::addRow("ukrainian") << QLocale(QLocale::Ukrainian, QLocale::Ukraine) << ",";
+    QTest::addRow("c_locale") << QLocale::c() << ".";
 }
 
 void WholeRunTest::fromTheMenuToTheGrade()
 {
-    LocaleScope ukrainian(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    QFETCH(QLocale, locale);
+    QFETCH(QString, separator);
+    LocaleScope scope(locale);
     Run run;
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
     Form1 &menu = run.screens().form1();
@@ -129,7 +149,7 @@ void WholeRunTest::fromTheMenuToTheGrade()
     matching(run);
     crossword(run);
     test(run);
-    problems(run);
+    problems(run, separator);
 
     Form6 &results = run.screens().form6();
     QCOMPARE(run.front(), &results);
@@ -144,7 +164,7 @@ void WholeRunTest::fromTheMenuToTheGrade()
         {"Label14", " 28"}, {"Label15", "100,00%"}, {"Label30", "51:15"},
         {"Label33", "Оцінка    11"}};
     for (const auto &[name, text] : cells)
-        QCOMPARE(control<QLabel>(&results, name)->text(), QString::fromUtf8(text));
+        QCOMPARE(control<QLabel>(&results, name)->text(), QString::fromUtf8(text).replace(",", separator));
     QCOMPARE(vb::backColour(control(&results, "Label34")), vb::Green);
     QVERIFY(!control(&results, "Command4")->isEnabled());
     QVERIFY(shown(control(&results, "Command5")));

@@ -1,6 +1,7 @@
 #include "ui/DesignScreen.h"
 
 #include "ui/DesignButton.h"
+#include "ui/FocusMark.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,6 +21,7 @@ DesignScreen::DesignScreen(const QString &name, TwipSize designSize, QWidget *pa
     vb::setBackColour(this, vb::Green);
     setAutoFillBackground(true);
     resize(kDesignWidthPx, kDesignHeightPx);
+    new FocusMark(this);
 }
 
 QLabel *DesignScreen::addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text,
@@ -176,8 +178,18 @@ void DesignScreen::resizeEvent(QResizeEvent *event)
     emit rescaled();
 }
 
+void DesignScreen::takeArrivalFocus()
+{
+    QWidget *target = arrivalFocus();
+    if (target && coveredFocus_.contains(target))
+        target = cover_;
+    if (target && target->isEnabled() && target->isVisible())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 void DesignScreen::setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt)
 {
+    cover_ = covering ? cover : nullptr;
     const TwipRect area = designRect(cover);
     for (const Placement &p : placements_) {
         QWidget *w = p.widget;

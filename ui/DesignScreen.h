@@ -35,6 +35,13 @@ public:
     // Starts the timers that the design enables, right after load().
     virtual void startDesignTimers() {}
 
+    // Where the keyboard focus lands whenever the screen is brought to the
+    // front: a control whose press ends nothing, marks nothing and stores
+    // nothing, since a pupil may press Space before looking. None: no control.
+    virtual QWidget *arrivalFocus() const { return nullptr; }
+    // Gives the arrival focus; a control under an open cover passes it to the cover.
+    void takeArrivalFocus();
+
     // Control factories. Each control gets its design name as objectName.
     QLabel *addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text = {},
                      Qt::Alignment align = kLeft);
@@ -83,4 +90,5 @@ private:
     bool sized_ = false; // has had its first resize event, that is been shown
     std::vector<Placement> placements_;
     QHash<QWidget *, Qt::FocusPolicy> coveredFocus_;
+    QPointer<QWidget> cover_;
 };

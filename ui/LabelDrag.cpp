@@ -1,10 +1,16 @@
 #include "ui/LabelDrag.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
 namespace {
+
+// Set on every source: the LabelDrag that carries it, for its accessible interface.
+constexpr char kCarrierProperty[] = "lessonLabelDrag";
 
 class DragOutline : public QWidget
 {
@@ -27,15 +33,90 @@ protected:
     }
 };
 
+// A source reads to a screen reader as a button that Space or Enter presses,
+// named by its accessible name or else by its caption.
+class DragSourceAccessible : public QAccessibleWidget
+{
+public:
+    DragSourceAccessible(QWidget *source, LabelDrag *drag)
+        : QAccessibleWidget(source, QAccessible::Button), drag_(drag)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) {
+            if (const auto *label = qobject_cast<const QLabel *>(widget()))
+                s = label->text();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && drag_)
+            drag_->press(widget());
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == pressAction())
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    QPointer<LabelDrag> drag_;
+};
+
+QAccessibleInterface *dragSourceFactory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    auto *drag = qobject_cast<LabelDrag *>(widget->property(kCarrierProperty).value<QObject *>());
+    return drag ? new DragSourceAccessible(widget, drag) : nullptr;
+}
+
+bool hasCaption(const QWidget *source)
+{
+    const auto *label = qobject_cast<const QLabel *>(source);
+    return !label || !label->text().isEmpty();
+}
+
+bool isCarryKey(const QKeyEvent *key)
+{
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && !key->isAutoRepeat()
+        && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+}
+
 } // namespace
 
 LabelDrag::LabelDrag(QWidget *screen) : QObject(screen), screen_(screen), outline_(new DragOutline(screen))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(dragSourceFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    screen_->installEventFilter(this);
 }
 
 void LabelDrag::addSource(QWidget *source)
 {
     source->installEventFilter(this);
+    // Tab reaches the sources; a mouse press on one starts a drag, not a focus change.
+    source->setFocusPolicy(Qt::TabFocus);
+    source->setProperty(kCarrierProperty, QVariant::fromValue<QObject *>(this));
+    // An interface made before the source became one (by a caption change) would hide the button.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(source))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void LabelDrag::addTarget(QWidget *target)
@@ -45,7 +126,32 @@ void LabelDrag::addTarget(QWidget *target)
 
 bool LabelDrag::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == screen_) {
+        if (event->type() == QEvent::Hide) {
+            cancel();
+        } else if (event->type() == QEvent::KeyPress && carrier_ == Carrier::Keyboard
+                   && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            cancel();
+            return true;
+        }
+        return false;
+    }
     auto *source = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyEvent(source, event);
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (source == dragged_ && carrier_ == Carrier::Keyboard)
+            coverCarried();
+        return false;
+    default:
+        return mouseEvent(source, event);
+    }
+}
+
+bool LabelDrag::mouseEvent(QWidget *source, QEvent *event)
+{
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -57,13 +163,13 @@ bool LabelDrag::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseMove:
-        if (source != dragged_)
+        if (source != dragged_ || carrier_ != Carrier::Mouse)
             return false;
         follow(source->mapTo(screen_, static_cast<QMouseEvent *>(event)->position().toPoint()));
         return true;
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (source != dragged_ || mouse->button() != Qt::LeftButton)
+        if (source != dragged_ || carrier_ != Carrier::Mouse || mouse->button() != Qt::LeftButton)
             return false;
         end(source->mapTo(screen_, mouse->position().toPoint()));
         return true;
@@ -73,11 +179,49 @@ bool LabelDrag::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+bool LabelDrag::keyEvent(QWidget *source, QEvent *event)
+{
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (carrier_ == Carrier::Mouse || !isCarryKey(key))
+        return false;
+    press(source);
+    return true;
+}
+
+void LabelDrag::press(QWidget *source)
+{
+    if (carrier_ == Carrier::Mouse)
+        return;
+    if (carrier_ == Carrier::Keyboard && targets_.contains(source)) {
+        QWidget *carried = dragged_;
+        cancel();
+        if (carried)
+            emit dropped(source, carried);
+        return;
+    }
+    // An empty target has nothing to carry.
+    if (hasCaption(source))
+        pickUp(source);
+}
+
 void LabelDrag::begin(QWidget *source, QPoint pressPos)
 {
     dragged_ = source;
+    carrier_ = Carrier::Mouse;
     grabOffset_ = pressPos;
-    outline_->setGeometry(QRect(source->mapTo(screen_, QPoint(0, 0)), source->size()));
+    coverCarried();
+}
+
+void LabelDrag::pickUp(QWidget *source)
+{
+    dragged_ = source;
+    carrier_ = Carrier::Keyboard;
+    coverCarried();
+}
+
+void LabelDrag::coverCarried()
+{
+    outline_->setGeometry(QRect(dragged_->mapTo(screen_, QPoint(0, 0)), dragged_->size()));
     outline_->raise();
     outline_->show();
 }
@@ -100,5 +244,6 @@ void LabelDrag::end(QPoint pos)
 void LabelDrag::cancel()
 {
     dragged_ = nullptr;
+    carrier_ = Carrier::None;
     outline_->hide();
 }

@@ -13,14 +13,26 @@ class QWidget;
 // button over a drop target reports the drop. Releasing without moving drops
 // the source on itself. Built from the sources' own mouse events rather than
 // QDrag, so it behaves the same under a real mouse, offscreen and under Xvfb.
+//
+// The keyboard carries the same way: Space or Enter on a source with a caption
+// picks it up (the outline stays on it), Space or Enter on a target drops it
+// there through the same `dropped`, Escape or leaving the screen puts it back.
+// Picking up another source replaces what is carried.
 class LabelDrag : public QObject
 {
     Q_OBJECT
 public:
     explicit LabelDrag(QWidget *screen);
 
+    // Sources join the Tab chain and are offered to screen readers as buttons.
     void addSource(QWidget *source);
     void addTarget(QWidget *target);
+
+    // What the mouse or the keyboard is carrying, if anything.
+    QWidget *carried() const { return dragged_; }
+
+    // What Space or Enter on `source` does, also when a screen reader presses it.
+    void press(QWidget *source);
 
 signals:
     // The DragDrop of `target`, with the dragged control as its source.
@@ -30,14 +42,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class Carrier { None, Mouse, Keyboard };
+
+    bool mouseEvent(QWidget *source, QEvent *event);
+    bool keyEvent(QWidget *source, QEvent *event);
     void begin(QWidget *source, QPoint pressPos);
+    void pickUp(QWidget *source);
     void follow(QPoint pos);
     void end(QPoint pos);
     void cancel();
+    void coverCarried();
 
     QWidget *screen_;
     QWidget *outline_;
     QList<QWidget *> targets_;
     QPointer<QWidget> dragged_;
+    Carrier carrier_ = Carrier::None;
     QPoint grabOffset_;
 };

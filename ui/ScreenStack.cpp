@@ -3,7 +3,18 @@
 #include "ui/DesignScreen.h"
 #include "ui/VbColour.h"
 
+#include <QAccessibleWidget>
 #include <QResizeEvent>
+
+namespace {
+// Borderless, the window would read as a bare filler; it is the program's one frame.
+QAccessibleInterface *windowFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ScreenStack") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+} // namespace
 
 ScreenStack::ScreenStack(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
@@ -11,6 +22,11 @@ ScreenStack::ScreenStack(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Fra
     vb::setBackColour(this, vb::Green);
     setAutoFillBackground(true);
     resize(kDesignWidthPx, kDesignHeightPx);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(windowFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 void ScreenStack::add(DesignScreen *screen)
@@ -31,12 +47,17 @@ void ScreenStack::bringToFront(DesignScreen *screen)
     if (front_)
         front_->hide();
     front_ = screen;
+    // After the hiding: hiding the screen that held the focus hands it on to
+    // whatever control comes next in the window, on any screen.
+    screen->takeArrivalFocus();
     setWindowTitle(screen->windowTitle().isEmpty() ? programTitle_ : screen->windowTitle());
 }
 
 void ScreenStack::setProgramTitle(const QString &title)
 {
     programTitle_ = title;
+    // Screen readers name the window by the program, whichever screen's caption it shows.
+    setAccessibleName(title);
     if (!front_ || front_->windowTitle().isEmpty())
         setWindowTitle(title);
 }

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QHideEvent>
 #include <QTextEdit>
 
 namespace {
@@ -126,6 +126,32 @@ Form3::Form3(Screens &screens)
     connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form2()); });
     connect(menu_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
     connect(done_, &QPushButton::clicked, this, &Form3::mark);
+    setUpAccess();
+}
+
+// Each cell is named by its place in its word, a crossing cell by both places,
+// and described by the clues of those words.
+void Form3::setUpAccess()
+{
+    setAccessibleName(title_->text());
+    const CrosswordGrid &grid = CrosswordGrid::instance();
+    const QStringList clues = course::lines(QStringLiteral("crossword-clues"));
+    std::array<QStringList, CrosswordGrid::kCellCount> names;
+    std::array<QStringList, CrosswordGrid::kCellCount> descriptions;
+    for (const CrosswordWord &word : grid.words()) {
+        for (std::size_t i = 0; i < word.cells.size(); ++i) {
+            const std::size_t cell = std::size_t(word.cells[i] - 1);
+            const QString place = names.at(cell).isEmpty() ? QStringLiteral("Слово %1, літера %2")
+                                                           : QStringLiteral("слово %1, літера %2");
+            names.at(cell) << place.arg(word.number).arg(i + 1);
+            if (word.number <= clues.size())
+                descriptions.at(cell) << QStringLiteral("%1. %2").arg(word.number).arg(clues.at(word.number - 1));
+        }
+    }
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        cells_.at(i)->setAccessibleName(names.at(i).join(QStringLiteral("; ")));
+        cells_.at(i)->setAccessibleDescription(descriptions.at(i).join(QLatin1Char(' ')));
+    }
 }
 
 void Form3::load()
@@ -133,15 +159,12 @@ void Form3::load()
     stopwatch().zero();
 }
 
-void Form3::showEvent(QShowEvent *event)
+QWidget *Form3::arrivalFocus() const
 {
-    ExerciseScreen::showEvent(event);
-    if (event->spontaneous())
-        return;
     QWidget *target = lastFocus_;
     if (!target || !target->isEnabled() || target->isHidden() || target->focusPolicy() == Qt::NoFocus)
         target = next_->isEnabled() ? static_cast<QWidget *>(next_) : done_;
-    target->setFocus(Qt::OtherFocusReason);
+    return target;
 }
 
 void Form3::hideEvent(QHideEvent *event)
@@ -180,5 +203,6 @@ void Form3::mark()
 
     done_->setEnabled(false);
     next_->setEnabled(true);
+    next_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
     stopwatch().stop();
 }

@@ -19,15 +19,16 @@ public:
     explicit Form3(Screens &screens);
 
     void load() override;
+    QWidget *arrivalFocus() const override;
 
     // Cell N of the grid, the text box TextN.
     QLineEdit *cell(int number) const { return cells_.at(std::size_t(number - 1)); }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void setUpAccess();
     void enterLetter(int number);
     void mark();
 

@@ -10,6 +10,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,6 +113,36 @@ Form5::Form5(Screens &screens)
     connect(done_, &QPushButton::clicked, this, &Form5::markAnswers);
     connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
     connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form3()); });
+    setUpAccess();
+}
+
+// The pupil tabs down the targets, then down the definitions, then along the buttons.
+void Form5::setUpAccess()
+{
+    setAccessibleName(title_->text());
+    QList<QWidget *> order;
+    for (int row = 0; row < matching::kRows; ++row) {
+        nameTarget(row);
+        targets_[row]->setAccessibleDescription(
+            QStringLiteral("Пробіл або Enter: покласти сюди взяте визначення або взяти текст цього поля"));
+        order << targets_[row];
+    }
+    for (int i = 0; i < matching::kRows; ++i) {
+        definitions_[i]->setAccessibleName(QStringLiteral("Визначення %1: %2").arg(i + 1).arg(definitions_[i]->text()));
+        definitions_[i]->setAccessibleDescription(
+            QStringLiteral("Пробіл або Enter: взяти, потім Пробіл або Enter на полі терміна: покласти, Escape: скасувати"));
+        order << definitions_[i];
+    }
+    order << back_ << done_ << notes().openButton() << notes().box() << notes().closeButton() << next_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void Form5::nameTarget(int row)
+{
+    const QString caption = targets_[row]->text();
+    targets_[row]->setAccessibleName(QStringLiteral("Поле для терміна «%1»: %2")
+                                         .arg(terms_[row]->text(), caption.isEmpty() ? QStringLiteral("порожнє") : caption));
 }
 
 void Form5::dropOn(QWidget *target, QWidget *source)
@@ -118,6 +151,14 @@ void Form5::dropOn(QWidget *target, QWidget *source)
     if (!label)
         return;
     static_cast<QLabel *>(target)->setText(label->text());
+    if (const auto row = std::find(targets_.begin(), targets_.end(), target); row != targets_.end())
+        nameTarget(int(row - targets_.begin()));
+}
+
+QWidget *Form5::arrivalFocus() const
+{
+    // The work starts at the first definition; "Готово" would mark the untouched exercise.
+    return definitions_[0];
 }
 
 void Form5::markAnswers()
@@ -140,4 +181,5 @@ void Form5::markAnswers()
 
     done_->setEnabled(false);
     next_->setEnabled(true);
+    next_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
 }

@@ -18,7 +18,11 @@ class Form5 : public ExerciseScreen
 public:
     explicit Form5(Screens &screens);
 
+    QWidget *arrivalFocus() const override;
+
 private:
+    void setUpAccess();
+    void nameTarget(int row);
     void dropOn(QWidget *target, QWidget *source);
     void markAnswers();
 

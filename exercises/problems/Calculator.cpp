@@ -21,8 +21,9 @@ bool isDigit(QChar c)
 }
 } // namespace
 
-double readNumber(QStringView text)
+double readNumber(QStringView text, const QLocale &locale)
 {
+    const QString separator = locale.decimalPoint();
     bool negative = false;
     bool atSign = true;
     bool pointSeen = false;
@@ -30,7 +31,8 @@ double readNumber(QStringView text)
     bool wholePartNonZero = false;
     std::string digits; // the number without its sign, as std::from_chars takes it
 
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (skipped(c))
             continue;
         if (atSign) {
@@ -45,9 +47,15 @@ double readNumber(QStringView text)
             if (!pointSeen && c != QLatin1Char('0'))
                 wholePartNonZero = true;
             digits.push_back(char(c.unicode()));
-        } else if (c == QLatin1Char('.') && !pointSeen) {
+        } else if (pointSeen) {
+            break;
+        } else if (c == QLatin1Char('.')) {
             pointSeen = true;
             digits.push_back('.');
+        } else if (!separator.isEmpty() && text.sliced(i).startsWith(separator)) {
+            pointSeen = true;
+            digits.push_back('.');
+            i += separator.size() - 1;
         } else {
             break;
         }
@@ -65,10 +73,10 @@ double readNumber(QStringView text)
     return negative ? -value : value;
 }
 
-Outcome compute(const QString &first, const QString &sign, const QString &second)
+Outcome compute(const QString &first, const QString &sign, const QString &second, const QLocale &locale)
 {
-    const double a = readNumber(first);
-    const double b = readNumber(second);
+    const double a = readNumber(first, locale);
+    const double b = readNumber(second, locale);
     Outcome outcome;
     if (sign == QLatin1String("+"))
         outcome.result = a + b;

@@ -10,11 +10,12 @@ namespace calculator {
 
 // The number at the start of a text, read leniently: blanks, tabs and line
 // feeds are skipped wherever they stand; then an optional sign, digits and at
-// most one point. Reading stops at the first character that cannot continue
-// the number; a text without a number reads as 0. The comma is never a decimal
-// separator, and there is no exponent. A number beyond the range of a double
-// reads as an infinity of its sign; one too small to tell from zero reads as 0.
-double readNumber(QStringView text);
+// most one decimal separator, which is the point or the locale's own (so that
+// a result the calculator wrote reads back). Reading stops at the first
+// character that cannot continue the number; a text without a number reads
+// as 0. There is no exponent. A number beyond the range of a double reads as
+// an infinity of its sign; one too small to tell from zero reads as 0.
+double readNumber(QStringView text, const QLocale &locale = QLocale());
 
 struct Outcome {
     double result = 0.0;
@@ -23,7 +24,8 @@ struct Outcome {
 
 // One press of "=": the numbers read from the first and second boxes, combined
 // by the sign when it is exactly "+", "-", "*" or "/"; any other sign gives 0.
-Outcome compute(const QString &first, const QString &sign, const QString &second);
+Outcome compute(const QString &first, const QString &sign, const QString &second,
+                const QLocale &locale = QLocale());
 
 // What the result box shows: the result in "0.##", or a word when the result
 // has run out of the range of numbers (an infinity, or no number at all).

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace {
 constexpr VbColour kProblem1Back = 0x0080FF80;
@@ -156,6 +157,57 @@ Form4::Form4(Screens &screens)
     connect(toResults_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form6()); });
     connect(equals_, &QPushButton::clicked, this, &Form4::calculate);
     connect(clear_, &QPushButton::clicked, this, &Form4::clearCalculator);
+    setUpAccess();
+}
+
+// Each answer box is named by the question it answers and described by its
+// problem; Tab reads the left half with the calculator, then the right half.
+void Form4::setUpAccess()
+{
+    setAccessibleName(title_->text());
+    const auto name = [](QLineEdit *box, const QString &question, const QLabel *problem) {
+        box->setAccessibleName(question.trimmed());
+        box->setAccessibleDescription(problem->text());
+    };
+    const auto withUnit = [](const QLabel *caption, const QLabel *unit) {
+        return caption->text().trimmed() + QStringLiteral(", ") + unit->text().trimmed();
+    };
+    const auto gain = [this](const QLabel *country) {
+        return country->text().trimmed() + QStringLiteral(": ") + question4_->text().trimmed();
+    };
+    name(turnover_, withUnit(turnoverCaption_, turnoverUnit_), problem1_);
+    name(balance_, withUnit(balanceCaption_, balanceUnit_), problem1_);
+    name(answer2a_, question2a_->text(), problem2_);
+    name(answer2b_, question2b_->text(), problem2_);
+    name(answer31_, question31_->text(), problem3_);
+    name(answer32_, question32_->text(), problem3_);
+    name(answer33_, question33_->text(), problem3_);
+    name(italyGain_, gain(italyCaption_), problem4_);
+    name(englandGain_, gain(englandCaption_), problem4_);
+
+    firstNumber_->setAccessibleName(QStringLiteral("Калькулятор: перше число"));
+    sign_->setAccessibleName(QStringLiteral("Калькулятор: знак дії"));
+    sign_->setAccessibleDescription(QStringLiteral("+, -, * або /"));
+    secondNumber_->setAccessibleName(QStringLiteral("Калькулятор: друге число"));
+    equals_->setAccessibleName(QStringLiteral("Дорівнює"));
+    result_->setAccessibleName(QStringLiteral("Калькулятор: результат"));
+    for (QWidget *w : {static_cast<QWidget *>(firstNumber_), static_cast<QWidget *>(sign_),
+                       static_cast<QWidget *>(secondNumber_), static_cast<QWidget *>(equals_)})
+        if (w->accessibleDescription().isEmpty())
+            w->setAccessibleDescription(instruction_->text());
+
+    const QList<QWidget *> order{turnover_, balance_, answer2a_, answer2b_,
+                                 firstNumber_, sign_, secondNumber_, equals_, result_, clear_,
+                                 answer31_, answer32_, answer33_, italyGain_, englandGain_,
+                                 back_, done_, notes().openButton(), notes().box(), notes().closeButton(),
+                                 toResults_};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+QWidget *Form4::arrivalFocus() const
+{
+    return turnover_;
 }
 
 void Form4::markAnswers()
@@ -172,6 +224,7 @@ void Form4::markAnswers()
     percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
     done_->setEnabled(false);
     toResults_->setEnabled(true);
+    toResults_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
     stopwatch().stop();
 
     storeResult(screens_.results().ProblemsResult, marking.count, marking.percent);
@@ -186,6 +239,9 @@ void Form4::calculate()
         secondNumber_->clear();
     }
     result_->setText(calculator::resultText(outcome.result));
+    // Writing leaves the cursor after the text, and a text wider than the box
+    // would then show only its tail ("ереповнення").
+    result_->setCursorPosition(0);
 }
 
 void Form4::clearCalculator()

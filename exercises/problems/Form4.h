@@ -17,7 +17,10 @@ class Form4 : public ExerciseScreen
 public:
     explicit Form4(Screens &screens);
 
+    QWidget *arrivalFocus() const override;
+
 private:
+    void setUpAccess();
     void markAnswers();
     void calculate();
     void clearCalculator();

@@ -1,32 +1,48 @@
 #include "exercises/problems/ProblemsMarking.h"
 
+#include "exercises/problems/Calculator.h"
+
 namespace problems {
 
-const std::array<AnswerKey, kAnswerCount> &answerKeys()
+namespace {
+// A pupil copies the calculator's result as it stands, and on a machine whose
+// decimal separator is not a comma that is not one of the comma forms.
+QStringList numeric(int value, const QLocale &locale)
 {
-    // The calculator writes a whole result with a trailing decimal comma, so a
-    // number copied from it counts as well as the bare number.
-    static const QStringList india{QStringLiteral("індія"), QStringLiteral("Індія"), QStringLiteral("ІНДІЯ")};
-    static const QStringList china{QStringLiteral("китай"), QStringLiteral("Китай"), QStringLiteral("КИТАЙ")};
-    static const std::array<AnswerKey, kAnswerCount> keys{{
-        {"Text1", {QStringLiteral("29235"), QStringLiteral("29235,")}},
-        {"Text2", {QStringLiteral("661"), QStringLiteral("661,")}},
-        {"Text3", {QStringLiteral("20000"), QStringLiteral("20000,")}},
-        {"Text4", {QStringLiteral("1890"), QStringLiteral("1890,")}},
+    const QString bare = QString::number(value);
+    QStringList accepted{bare, bare + QLatin1Char(',')};
+    const QString written = calculator::resultText(value, locale);
+    accepted << written;
+    if (written.endsWith(locale.decimalPoint()))
+        accepted << written.chopped(locale.decimalPoint().size());
+    accepted.removeDuplicates();
+    return accepted;
+}
+} // namespace
+
+std::array<AnswerKey, kAnswerCount> answerKeys(const QLocale &locale)
+{
+    const QStringList india{QStringLiteral("індія"), QStringLiteral("Індія"), QStringLiteral("ІНДІЯ")};
+    const QStringList china{QStringLiteral("китай"), QStringLiteral("Китай"), QStringLiteral("КИТАЙ")};
+    return {{
+        {"Text1", numeric(29235, locale)},
+        {"Text2", numeric(661, locale)},
+        {"Text3", numeric(20000, locale)},
+        {"Text4", numeric(1890, locale)},
         {"Text9", india},
         {"Text10", india},
         {"Text11", china},
         {"Text12", {QStringLiteral("1")}},
         {"Text13", {QStringLiteral("1")}},
     }};
-    return keys;
 }
 
-Marking mark(const std::array<QString, kAnswerCount> &answers)
+Marking mark(const std::array<QString, kAnswerCount> &answers, const QLocale &locale)
 {
+    const std::array<AnswerKey, kAnswerCount> keys = answerKeys(locale);
     Marking marking;
     for (int i = 0; i < kAnswerCount; ++i) {
-        marking.right[i] = answerKeys()[i].accepted.contains(answers[i], Qt::CaseSensitive);
+        marking.right[i] = keys[i].accepted.contains(answers[i], Qt::CaseSensitive);
         if (marking.right[i])
             ++marking.count;
     }

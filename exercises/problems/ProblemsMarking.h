@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +18,10 @@ struct AnswerKey {
     QStringList accepted;
 };
 
-// The answer boxes in the order in which they are marked.
-const std::array<AnswerKey, kAnswerCount> &answerKeys();
+// The answer boxes in the order in which they are marked. A numeric answer is
+// accepted bare and with a trailing comma, and also as the calculator beside
+// the problems writes it in the given locale, with or without its separator.
+std::array<AnswerKey, kAnswerCount> answerKeys(const QLocale &locale = QLocale());
 
 struct Marking {
     std::array<bool, kAnswerCount> right{};
@@ -27,6 +30,6 @@ struct Marking {
 };
 
 // answers[i] is the text of answerKeys()[i].box.
-Marking mark(const std::array<QString, kAnswerCount> &answers);
+Marking mark(const std::array<QString, kAnswerCount> &answers, const QLocale &locale = QLocale());
 
 } // namespace problems

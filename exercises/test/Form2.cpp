@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -109,6 +111,30 @@ Form2::Form2(Screens &screens)
     connect(done_, &QPushButton::clicked, this, &Form2::mark);
     connect(back_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form1()); });
     connect(next_, &QPushButton::clicked, this, [this] { screens_.show(screens_.form4()); });
+    setUpAccess();
+}
+
+// Each cell is named by its question and option and described by the option's text;
+// Tab goes through the cells question by question, then the list and the buttons.
+void Form2::setUpAccess()
+{
+    setAccessibleName(title_->text());
+    QList<QWidget *> order;
+    for (int c = 0; c < kCells; ++c) {
+        const int q = questionOf(c);
+        const int k = c % kOptions;
+        cells_[c]->setAccessibleName(
+            QStringLiteral("Питання %1, варіант %2").arg(q + 1).arg(QChar(u'A' + k)));
+        const QStringList paragraphs = questions_[q]->text().split(QLatin1Char('\n'));
+        if (paragraphs.size() >= kOptions)
+            cells_[c]->setAccessibleDescription(paragraphs.at(paragraphs.size() - kOptions + k));
+        order << cells_[c];
+    }
+    wrongList_->setAccessibleName(QStringLiteral("Неправильні завдання"));
+    order << wrongList_ << back_ << done_ << notes().openButton() << notes().box() << notes().closeButton()
+          << next_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void Form2::load()
@@ -116,16 +142,32 @@ void Form2::load()
     stopwatch().zero();
 }
 
+QWidget *Form2::arrivalFocus() const
+{
+    return cells_.front(); // read-only: a key press changes nothing
+}
+
 bool Form2::eventFilter(QObject *watched, QEvent *event)
 {
+    const auto it = std::find(cells_.begin(), cells_.end(), watched);
+    if (it == cells_.end())
+        return ExerciseScreen::eventFilter(watched, event);
     // A click is a left press and release over the cell; the cell takes the
     // focus from the press as any text box would.
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        const auto it = std::find(cells_.begin(), cells_.end(), watched);
-        if (it != cells_.end() && mouse->button() == Qt::LeftButton
-            && (*it)->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton && (*it)->rect().contains(mouse->position().toPoint()))
             clickCell(int(it - cells_.begin()));
+    }
+    // Space or Enter on the focused cell is the keyboard's click.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (!key->isAutoRepeat())
+                clickCell(int(it - cells_.begin()));
+            return true;
+        }
     }
     return ExerciseScreen::eventFilter(watched, event);
 }
@@ -156,4 +198,5 @@ void Form2::mark()
 
     done_->setEnabled(false);
     next_->setEnabled(true);
+    next_->setFocus(Qt::OtherFocusReason); // not whatever follows the disabled "Готово"
 }

@@ -20,11 +20,13 @@ public:
     explicit Form2(Screens &screens);
 
     void load() override;
+    QWidget *arrivalFocus() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setUpAccess();
     void clickCell(int cell);
     void mark();
 

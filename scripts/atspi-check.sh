@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Checks the program against a real screen-reader bus: under Xvfb, with a D-Bus
+# session and at-spi2-core's accessibility bus of its own, it starts the program
+# and lets scripts/atspi_check.py walk each screen's accessible tree.
+# Usage: scripts/atspi-check.sh [PROGRAM]   (default: the release build, made if missing)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh xvfb dbus-x11 at-spi2-core python3-pyatspi
+bin="${1:-build/release/economics}"
+if [ ! -x "$bin" ]; then
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/release --target economics -j "$(nproc)"
+    bin=build/release/economics
+fi
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to the pipe.
+exec {fd}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+pids+=($!)
+read -r -t 10 -u "$fd" display || { echo "atspi-check: Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
+
+# A fresh machine may have no D-Bus machine id yet, without which no session bus starts.
+if [ ! -s /etc/machine-id ] && [ ! -s /var/lib/dbus/machine-id ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo dbus-uuidgen --ensure
+fi
+eval "$(dbus-launch --sh-syntax)"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$bin" >/dev/null 2>&1 &
+pids+=($!)
+
+# Debian's own python, the one that sees python3-pyatspi.
+timeout 120 /usr/bin/python3 scripts/atspi_check.py

@@ -1,0 +1,183 @@
+#include "support/ScreenTest.h"
+
+#include "app/Form1.h"
+#include "exercises/crossword/Form3.h"
+#include "exercises/matching/Form5.h"
+#include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
+#include "results/Form6.h"
+#include "ui/ScreenStack.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWindow>
+
+// Where the keyboard focus lands when a screen comes to the front, and after
+// an exercise is marked: a pupil who presses Space at once must lose nothing.
+class KeyboardFocusTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void arrivalFocusIsHarmless_data();
+    void arrivalFocusIsHarmless();
+    void markingHandsTheFocusOnward_data();
+    void markingHandsTheFocusOnward();
+};
+
+namespace {
+// A key as the pupil presses it: to the window, which gives it to its focus.
+void press(Run &run, Qt::Key key)
+{
+    QTest::keyClick(run.screens().window().windowHandle(), key);
+}
+
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->parentWidget()->objectName() + '/' + focus->objectName() : QString();
+}
+
+// Tabs from wherever the focus is to a control, then presses Space on it.
+void pressByKeyboard(Run &run, const QString &step)
+{
+    const QStringList parts = step.split('/');
+    QWidget *target = control(&screenNamed(run.screens(), parts[0]), parts[1]);
+    QVERIFY(target);
+    for (int i = 0; i < 200 && QApplication::focusWidget() != target; ++i)
+        press(run, Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() == target, qPrintable(step + " never took the focus"));
+    press(run, Qt::Key_Space);
+}
+
+// What a press may lose: the records, the marking of each exercise, the
+// frozen results, the mode choice, the run itself.
+struct Stakes {
+    QList<float> records;
+    QStringList marked;
+    bool resultsShown = false;
+    bool modeOpen = false;
+
+    static Stakes of(Run &run)
+    {
+        Stakes s;
+        for (const TaskResult *r : {&run.results().MatchingResult, &run.results().CrosswordResult,
+                                    &run.results().TestResult, &run.results().ProblemsResult})
+            s.records << r->Correct << r->Percent << r->Seconds << r->Minutes;
+        const QList<std::pair<const char *, const char *>> doneButtons = {
+            {"Form5", "Command1"}, {"Form3", "Command2"}, {"Form2", "Command3"}, {"Form4", "Command2"}};
+        for (const auto &[screen, done] : doneButtons)
+            if (run.screens().exists(screen) && !control(&screenNamed(run.screens(), screen), done)->isEnabled())
+                s.marked << screen;
+        if (run.screens().exists("Form6"))
+            s.resultsShown = !control(&run.screens().form6(), "Command4")->isEnabled();
+        s.modeOpen = control(&run.screens().form1(), "Command11")->isEnabled();
+        return s;
+    }
+    bool operator==(const Stakes &) const = default;
+};
+} // namespace
+
+void KeyboardFocusTest::arrivalFocusIsHarmless_data()
+{
+    QTest::addColumn<QStringList>("keyboardPath");
+    QTest::addColumn<QString>("focus");
+    const QString testing = "Form1/Command12";
+    const QString learning = "Form1/Command11";
+    QTest::addRow("start_menu") << QStringList{} << "Form1/Command9";
+    QTest::addRow("menu_after_the_mode") << QStringList{testing} << "Form1/Command1";
+    QTest::addRow("matching_by_first_task") << QStringList{testing, "Form1/Command1"} << "Form5/Label6";
+    QTest::addRow("matching_from_menu") << QStringList{learning, "Form1/Command6"} << "Form5/Label6";
+    QTest::addRow("crossword_from_menu") << QStringList{testing, "Form1/Command4"} << "Form3/Command2";
+    QTest::addRow("crossword_after_matching")
+        << QStringList{testing, "Form1/Command1", "Form5/Command1", "Form5/Command3"} << "Form3/Command2";
+    QTest::addRow("test_from_menu") << QStringList{learning, "Form1/Command5"} << "Form2/Text1";
+    QTest::addRow("test_after_crossword")
+        << QStringList{testing, "Form1/Command4", "Form3/Command2", "Form3/Command1"} << "Form2/Text1";
+    QTest::addRow("problems_from_menu") << QStringList{testing, "Form1/Command7"} << "Form4/Text1";
+    QTest::addRow("problems_after_test")
+        << QStringList{testing, "Form1/Command5", "Form2/Command3", "Form2/Command1"} << "Form4/Text1";
+    QTest::addRow("problems_under_open_notes")
+        << QStringList{learning, "Form1/Command7", "Form4/Command5", "Form4/Command1", "Form1/Command7"}
+        << "Form4/Text14";
+    QTest::addRow("results_from_menu") << QStringList{testing, "Form1/Command8"} << "Form6/Command2";
+    QTest::addRow("results_after_problems")
+        << QStringList{learning, "Form1/Command7", "Form4/Command2", "Form4/Command3"} << "Form6/Command2";
+    QTest::addRow("results_after_result")
+        << QStringList{testing, "Form1/Command8", "Form6/Command4", "Form6/Command2", "Form1/Command8"}
+        << "Form6/Command2";
+    QTest::addRow("menu_from_matching") << QStringList{testing, "Form1/Command6", "Form5/Command2"}
+                                        << "Form1/Command1";
+    QTest::addRow("menu_from_crossword") << QStringList{testing, "Form1/Command4", "Form3/Command3"}
+                                         << "Form1/Command1";
+    QTest::addRow("menu_from_test") << QStringList{testing, "Form1/Command5", "Form2/Command2"} << "Form1/Command1";
+    QTest::addRow("menu_from_problems") << QStringList{testing, "Form1/Command7", "Form4/Command1"}
+                                        << "Form1/Command1";
+    QTest::addRow("menu_from_results") << QStringList{testing, "Form1/Command8", "Form6/Command2"}
+                                       << "Form1/Command1";
+}
+
+void KeyboardFocusTest::arrivalFocusIsHarmless()
+{
+    QFETCH(QStringList, keyboardPath);
+    QFETCH(QString, focus);
+    Run run;
+    QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
+    QTRY_VERIFY(QApplication::focusWidget());
+    QSignalSpy ended(&run.screens(), &Screens::programEnded);
+    for (const QString &step : keyboardPath)
+        pressByKeyboard(run, step);
+    QTRY_COMPARE(focusName(), focus);
+    QCOMPARE(run.front()->objectName(), focus.section('/', 0, 0));
+
+    // The crossword's first focus is "Готово", as its screen is designed.
+    if (focus.startsWith("Form3/"))
+        return;
+    const Stakes before = Stakes::of(run);
+    press(run, Qt::Key_Space);
+    press(run, Qt::Key_Space);
+    QVERIFY(ended.isEmpty());
+    QVERIFY(run.screens().window().isVisible());
+    QVERIFY(Stakes::of(run) == before);
+}
+
+void KeyboardFocusTest::markingHandsTheFocusOnward_data()
+{
+    QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<QString>("wayOn");
+    QTest::addColumn<bool>("byMouse");
+    const QList<std::tuple<const char *, const char *, const char *, const char *>> screens = {
+        {"matching", "Form1/Command6", "Form5/Command1", "Form5/Command3"},
+        {"crossword", "Form1/Command4", "Form3/Command2", "Form3/Command1"},
+        {"test", "Form1/Command5", "Form2/Command3", "Form2/Command1"},
+        {"problems", "Form1/Command7", "Form4/Command2", "Form4/Command3"},
+    };
+    for (const auto &[tag, menuButton, done, wayOn] : screens) {
+        QTest::addRow("%s_by_keyboard", tag) << menuButton << done << wayOn << false;
+        QTest::addRow("%s_by_mouse", tag) << menuButton << done << wayOn << true;
+    }
+}
+
+void KeyboardFocusTest::markingHandsTheFocusOnward()
+{
+    QFETCH(QString, menuButton);
+    QFETCH(QString, done);
+    QFETCH(QString, wayOn);
+    QFETCH(bool, byMouse);
+    Run run;
+    QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
+    QTRY_VERIFY(QApplication::focusWidget());
+    pressByKeyboard(run, "Form1/Command11");
+    pressByKeyboard(run, menuButton);
+    if (byMouse)
+        click(control(run.front(), done.section('/', 1)));
+    else
+        pressByKeyboard(run, done);
+    QVERIFY(!control(run.front(), done.section('/', 1))->isEnabled());
+    QTRY_COMPARE(focusName(), wayOn);
+}
+
+QTEST_MAIN(KeyboardFocusTest)
+#include "tst_keyboardfocus.moc"

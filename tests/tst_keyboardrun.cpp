@@ -1,0 +1,180 @@
+#include "support/KeyboardDrive.h"
+#include "support/ScreenTest.h"
+
+#include "app/Form1.h"
+#include "exercises/crossword/CrosswordGrid.h"
+#include "exercises/crossword/Form3.h"
+#include "exercises/matching/Form5.h"
+#include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
+#include "results/Form6.h"
+#include "ui/ScreenStack.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+// Counts every mouse event that reaches the program.
+class MouseWatch : public QObject
+{
+public:
+    MouseWatch() { qApp->installEventFilter(this); }
+    ~MouseWatch() override { qApp->removeEventFilter(this); }
+    int seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            ++seen_;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    int seen_ = 0;
+};
+
+// Tabs to a control and presses a key on it.
+void pressOn(QWidget *screen, const QString &name, Qt::Key key = Qt::Key_Space)
+{
+    QVERIFY(tabTo(screen, name));
+    pressKey(key);
+}
+
+void typeInto(QWidget *screen, const QString &box, const QString &text)
+{
+    QVERIFY(tabTo(screen, box));
+    typeText(text);
+    QCOMPARE(control<QLineEdit>(screen, box)->text(), text);
+}
+
+QString labelText(QWidget *screen, const char *name)
+{
+    return control<QLabel>(screen, name)->text();
+}
+} // namespace
+
+// One pupil's whole lesson, from the menu to the grade, with the keyboard alone.
+class KeyboardRunTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fromTheMenuToTheGrade();
+
+private:
+    void matching(Run &run);
+    void crossword(Run &run);
+    void test(Run &run);
+    void problems(Run &run);
+};
+
+void KeyboardRunTest::matching(Run &run)
+{
+    Form5 &form = run.screens().form5();
+    QCOMPARE(run.front(), &form);
+    // A wrong definition picked up and put back first.
+    pressOn(&form, "Label8");
+    pressKey(Qt::Key_Escape);
+    const QList<std::pair<const char *, const char *>> rightDrops = {
+        {"Label9", "Label13"}, {"Label7", "Label14"}, {"Label6", "Label15"}, {"Label8", "Label16"}, {"Label10", "Label17"}};
+    for (const auto &[definition, target] : rightDrops) {
+        pressOn(&form, definition);
+        pressOn(&form, target, Qt::Key_Return);
+    }
+    tick(&form, "Timer1", 10 * 60 + 50);
+    pressOn(&form, "Command1");
+    QCOMPARE(labelText(&form, "Label12"), QString("Правильних відповідей    5"));
+    pressOn(&form, "Command3");
+}
+
+void KeyboardRunTest::crossword(Run &run)
+{
+    Form3 &form = run.screens().form3();
+    QCOMPARE(run.front(), &form);
+    QVERIFY(tabTo(&form, "Text1"));
+    QString letters;
+    for (const CrosswordCell &cell : CrosswordGrid::instance().cells())
+        letters.append(cell.letter);
+    typeText(letters.toLower()); // the cursor moves on by itself, row after row
+    tick(&form, "Timer1", 12 * 60 + 40);
+    pressOn(&form, "Command2");
+    QCOMPARE(labelText(&form, "Label13"), QString("Правильних слів 9"));
+    pressOn(&form, "Command1");
+}
+
+void KeyboardRunTest::test(Run &run)
+{
+    Form2 &form = run.screens().form2();
+    QCOMPARE(run.front(), &form);
+    pressOn(&form, "Text1");
+    pressOn(&form, "Text3", Qt::Key_Return);
+    pressOn(&form, "Text8");
+    pressOn(&form, "Text10", Qt::Key_Enter);
+    pressOn(&form, "Text16");
+    pressOn(&form, "Text19", Qt::Key_Return);
+    tick(&form, "Timer1", 13 * 60 + 30);
+    pressOn(&form, "Command3");
+    QCOMPARE(labelText(&form, "Label3"), QString("Правильних відповідей  5"));
+    pressOn(&form, "Command1");
+}
+
+void KeyboardRunTest::problems(Run &run)
+{
+    Form4 &form = run.screens().form4();
+    QCOMPARE(run.front(), &form);
+    typeInto(&form, "Text5", "14948");
+    typeInto(&form, "Text6", "+");
+    typeInto(&form, "Text7", "14287");
+    pressOn(&form, "Command4");
+    const QString turnover = control<QLineEdit>(&form, "Text8")->text();
+    QCOMPARE(turnover, QString("29235,"));
+    typeInto(&form, "Text1", turnover);
+    typeInto(&form, "Text2", "661");
+    typeInto(&form, "Text3", "20000");
+    typeInto(&form, "Text4", "1890,");
+    typeInto(&form, "Text9", "Індія");
+    typeInto(&form, "Text10", "ІНДІЯ");
+    typeInto(&form, "Text11", "китай");
+    typeInto(&form, "Text12", "1");
+    typeInto(&form, "Text13", "1");
+    tick(&form, "Timer1", 14 * 60 + 15);
+    pressOn(&form, "Command2");
+    QCOMPARE(labelText(&form, "Label32"), QString("Правильних розв'язків   9"));
+    pressOn(&form, "Command3");
+}
+
+void KeyboardRunTest::fromTheMenuToTheGrade()
+{
+    LocaleScope ukrainian(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    Run run;
+    MouseWatch mouse;
+    QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
+    Form1 &menu = run.screens().form1();
+    pressOn(&menu, "Command11");
+    pressOn(&menu, "Command1");
+
+    matching(run);
+    crossword(run);
+    test(run);
+    problems(run);
+
+    Form6 &results = run.screens().form6();
+    QCOMPARE(run.front(), &results);
+    pressOn(&results, "Command4");
+    QCOMPARE(labelText(&results, "Label14"), QString(" 28"));
+    QCOMPARE(labelText(&results, "Label30"), QString("51:15"));
+    QCOMPARE(labelText(&results, "Label33"), QString("Оцінка    11"));
+    QCOMPARE(mouse.seen(), 0);
+}
+
+QTEST_MAIN(KeyboardRunTest)
+#include "tst_keyboardrun.moc"
