@@ -1,21 +1,11 @@
+#include "app/Program.h"
 #include "app/Screens.h"
-#include "content/CourseText.h"
-#include "ui/ClassicLook.h"
-#include "ui/ScreenStack.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The desktop ties the running window to its menu entry, name and icon through these.
-    QApplication::setApplicationName(QStringLiteral(LESSON_PROGRAM_NAME));
-    QApplication::setApplicationDisplayName(course::programTitle());
-    QGuiApplication::setDesktopFileName(QStringLiteral(LESSON_APP_ID));
-    ui::applyClassicLook();
-    Screens screens;
-    QObject::connect(&screens, &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
-    screens.show(ScreenId::Start);
-    screens.window().showFullScreen();
+    const std::unique_ptr<Screens> screens = startProgram(app);
     return app.exec();
 }

@@ -9,7 +9,7 @@ set(packaging_src ${CMAKE_CURRENT_LIST_DIR})
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 
 # The running window finds its menu entry through the desktop file's name.
-target_compile_definitions(economics PRIVATE
+target_compile_definitions(lesson PRIVATE
     LESSON_APP_ID="${LESSON_APP_ID}" LESSON_PROGRAM_NAME="$<TARGET_FILE_NAME:economics>")
 
 # A version bumped in one place only would ship a package that contradicts itself.

@@ -14,6 +14,10 @@ ctest --test-dir build/tests --output-on-failure -j "$jobs"
 # The same program over a real screen-reader bus (about ten seconds).
 scripts/atspi-check.sh build/tests/economics
 
+# The benchmark, once and briefly, on a display of its own: this checks that it
+# still measures, not how fast anything is (shared machines are too noisy).
+scripts/bench.sh --smoke build/tests
+
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DLESSON_WERROR=ON -DLESSON_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -118,6 +118,8 @@ private slots:
     void ringsAreOutlinesInThePalette();
     void erasingLeavesTheScreenGreen_data();
     void erasingLeavesTheScreenGreen();
+    void screenShowsItsImageWhileErasing_data();
+    void screenShowsItsImageWhileErasing();
     void eachStageHandsOnToTheNext_data();
     void eachStageHandsOnToTheNext();
     void titleWordsSlideInAndBounce();
@@ -197,6 +199,36 @@ void AnimationTest::erasingLeavesTheScreenGreen()
 
     QCOMPARE(menu.canvas().image().size(), erasedAt);
     QCOMPARE(notGreen(menu.canvas().image()), QString());
+}
+
+void AnimationTest::screenShowsItsImageWhileErasing_data()
+{
+    QTest::addColumn<int>("erased");
+    QTest::addRow("none_erased") << 0;
+    QTest::addRow("first_erased") << 1;
+    QTest::addRow("half_erased") << 10;
+    QTest::addRow("all_but_the_last") << 19;
+    QTest::addRow("all_erased") << 20;
+}
+
+// What the screen shows of its persistent image, ring by ring, as the erasing
+// circles go over it: nothing may be left out before every ring is gone.
+void AnimationTest::screenShowsItsImageWhileErasing()
+{
+    QFETCH(int, erased);
+    Run run(Run::BeforeAnimation);
+    Form1 &menu = run.screens().form1();
+    tick(&menu, "Timer1", 20);
+    tick(&menu, "Timer2", erased);
+
+    const QImage seen = menu.grab().toImage();
+    const QImage drawn = menu.canvas().image();
+    for (int ring = 0; ring < 20; ++ring) {
+        const QPoint p = towardsCorner(menu, 30.0 * ring);
+        QVERIFY2(pixelAt(seen, p) == pixelAt(drawn, p),
+                 qPrintable(QStringLiteral("ring %1 shows %2, drawn %3").arg(ring).arg(hex(pixelAt(seen, p)))
+                                .arg(hex(pixelAt(drawn, p)))));
+    }
 }
 
 void AnimationTest::eachStageHandsOnToTheNext_data()

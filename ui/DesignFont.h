@@ -25,7 +25,8 @@ inline DesignFont tahomaBold(double pt) { return {QStringLiteral("Tahoma"), pt, 
 inline DesignFont msSansSerif(double pt) { return {QStringLiteral("MS Sans Serif"), pt, false, false}; }
 inline DesignFont msSansSerifBold(double pt) { return {QStringLiteral("MS Sans Serif"), pt, true, false}; }
 
-// Maps the design's Windows font names to the Liberation faces installed with the program.
+// Maps the design's Windows font names to the Liberation faces installed with the
+// program, and lets large text be drawn from the glyph cache; before any text is drawn.
 void installSubstitutes();
 
 } // namespace font

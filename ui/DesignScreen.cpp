@@ -157,7 +157,10 @@ void DesignScreen::apply(const Placement &p)
 {
     if (!p.widget)
         return;
-    if (p.hasFont)
+    // A text box lays its text out again on every change of font, and so loads
+    // the font at that size. Until the screen has its real size (it gets it when
+    // first shown) that would be a size never drawn: the font waits till then.
+    if (p.hasFont && (sized_ || !qobject_cast<QLineEdit *>(p.widget)))
         p.widget->setFont(p.font.at(scale_));
     p.widget->setGeometry(toPixels(p.rect));
 }
@@ -168,6 +171,7 @@ void DesignScreen::resizeEvent(QResizeEvent *event)
     scale_ = std::min(size.width() / double(kDesignWidthPx), size.height() / double(kDesignHeightPx));
     origin_ = QPointF((size.width() - kDesignWidthPx * scale_) / 2.0,
                       (size.height() - kDesignHeightPx * scale_) / 2.0);
+    sized_ = true;
     for (const Placement &p : placements_)
         apply(p);
     emit rescaled();

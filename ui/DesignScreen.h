@@ -90,6 +90,7 @@ private:
     TwipSize designSize_;
     double scale_ = 1.0;
     QPointF origin_;
+    bool sized_ = false; // has had its first resize event, that is been shown
     std::vector<Placement> placements_;
     QHash<QWidget *, Qt::FocusPolicy> coveredFocus_;
     QPointer<QWidget> cover_;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 PersistentCanvas::PersistentCanvas(DesignScreen &screen) : QObject(&screen), screen_(screen)
@@ -18,6 +19,7 @@ PersistentCanvas::PersistentCanvas(DesignScreen &screen) : QObject(&screen), scr
 void PersistentCanvas::drawCircle(QPoint centre, int radius, VbColour colour, int lineWidth)
 {
     drawn_.push_back({centre, radius, colour, lineWidth});
+    blank_ = everyRingDrawnOver();
     const qreal dpr = screen_.devicePixelRatioF();
     if (image_.isNull() || image_.deviceIndependentSize() != QSizeF(screen_.size())
         || image_.devicePixelRatio() != dpr) {
@@ -37,6 +39,26 @@ void PersistentCanvas::rebuild()
     for (const Circle &c : drawn_)
         render(c);
     screen_.update();
+}
+
+// A circle in the background colour takes away exactly the pixels that the
+// same circle drawn earlier set, whatever lies between: when each ring has such
+// a later twin, no pixel shows anything but the background.
+bool PersistentCanvas::everyRingDrawnOver() const
+{
+    const QColor background = screen_.palette().color(screen_.backgroundRole());
+    auto isBackground = [&background](const Circle &c) { return vb::toQColor(c.colour) == background; };
+    for (auto ring = drawn_.begin(); ring != drawn_.end(); ++ring) {
+        if (isBackground(*ring))
+            continue;
+        const bool drawnOver = std::any_of(ring + 1, drawn_.end(), [&](const Circle &later) {
+            return isBackground(later) && later.centre == ring->centre && later.radius == ring->radius
+                && later.lineWidth == ring->lineWidth;
+        });
+        if (!drawnOver)
+            return false;
+    }
+    return true;
 }
 
 // A ring is filled between two circles, without antialiasing, so that drawing
@@ -63,7 +85,7 @@ QRect PersistentCanvas::render(const Circle &c)
 
 void PersistentCanvas::paint(QPainter &painter, const QRect &area) const
 {
-    if (image_.isNull())
+    if (image_.isNull() || blank_)
         return;
     const qreal dpr = image_.devicePixelRatio();
     const QRectF source(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr);

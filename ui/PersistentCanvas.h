@@ -40,8 +40,13 @@ private:
     };
     void rebuild();
     QRect render(const Circle &c);
+    bool everyRingDrawnOver() const;
 
     DesignScreen &screen_;
     std::vector<Circle> drawn_;
     QImage image_;
+    // Every ring has been drawn over by the same circle in the background
+    // colour: the image is plain background, which the screen fills in anyway,
+    // and drawing it again would cost a full-screen copy on every paint.
+    bool blank_ = true;
 };

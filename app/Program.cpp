@@ -1,0 +1,22 @@
+#include "app/Program.h"
+
+#include "app/Screens.h"
+#include "content/CourseText.h"
+#include "ui/ClassicLook.h"
+#include "ui/ScreenStack.h"
+
+#include <QApplication>
+
+std::unique_ptr<Screens> startProgram(QApplication &app)
+{
+    // The desktop ties the running window to its menu entry, name and icon through these.
+    QApplication::setApplicationName(QStringLiteral(LESSON_PROGRAM_NAME));
+    QApplication::setApplicationDisplayName(course::programTitle());
+    QGuiApplication::setDesktopFileName(QStringLiteral(LESSON_APP_ID));
+    ui::applyClassicLook();
+    auto screens = std::make_unique<Screens>();
+    QObject::connect(screens.get(), &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
+    screens->show(ScreenId::Start);
+    screens->window().showFullScreen();
+    return screens;
+}

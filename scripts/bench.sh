@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Measures the program against a bare Qt window under Xvfb with a window
+# manager and prints the table: first frame, press to next frame, peak memory.
+#   scripts/bench.sh                 Release build in build/bench, 15 runs, 1024x768 and 3840x2160
+#   scripts/bench.sh --smoke [DIR]   one short run at 1024x768 with the build in DIR
+#                                    (default build/bench): checks that it works, times nothing
+# RUNS, ROUNDS and SIZES override the defaults.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build/bench
+runs="${RUNS:-15}"
+rounds="${ROUNDS:-3}"
+sizes="${SIZES:-1024x768 3840x2160}"
+if [ "${1:-}" = "--smoke" ]; then
+    build="${2:-$build}"
+    runs=1 rounds=1 sizes=1024x768
+fi
+
+scripts/setup.sh xvfb openbox libxcb1-dev
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build" --target bare-window lesson-first-frame lesson-driver bench-table -j "$(nproc)" >/dev/null
+
+xvfb="" wm=""
+stop_display() {
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
+    xvfb="" wm=""
+}
+trap 'stop_display; rm -rf "${XDG_RUNTIME_DIR:?}"' EXIT
+
+# A display of its own at the given size, with openbox ready on it.
+start_display() {
+    local fifo ready
+    fifo="$(mktemp -u)"; mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    xvfb=$!
+    read -r -t 10 number <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=":$number"
+    ready="$(mktemp)"; rm -f "$ready"
+    openbox --startup "touch $ready" >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do [ -e "$ready" ] && break; sleep 0.05; done
+    rm -f "$ready"
+}
+
+unset QT_QPA_PLATFORM
+XDG_RUNTIME_DIR="$(mktemp -d)"; export XDG_RUNTIME_DIR
+for size in $sizes; do
+    start_display "$size"
+    "$build/bench/bench-table" --size "${size/x/×}" --runs "$runs" --rounds "$rounds"
+    stop_display
+done

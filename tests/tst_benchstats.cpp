@@ -1,0 +1,40 @@
+#include "bench/BenchStats.h"
+
+#include <QTest>
+
+class BenchStatsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void median_data();
+    void median();
+    void verdictAtTheLimit();
+};
+
+void BenchStatsTest::median_data()
+{
+    QTest::addColumn<std::vector<double>>("values");
+    QTest::addColumn<double>("median");
+    QTest::addRow("none") << std::vector<double>{} << 0.0;
+    QTest::addRow("one") << std::vector<double>{7.5} << 7.5;
+    QTest::addRow("odd_unsorted") << std::vector<double>{9.0, 1.0, 4.0} << 4.0;
+    QTest::addRow("even_unsorted") << std::vector<double>{8.0, 2.0, 6.0, 4.0} << 5.0;
+    QTest::addRow("even_with_outlier") << std::vector<double>{1.0, 100.0, 2.0, 3.0} << 2.5;
+    QTest::addRow("ties") << std::vector<double>{3.0, 3.0, 1.0, 3.0} << 3.0;
+}
+
+void BenchStatsTest::median()
+{
+    QFETCH(std::vector<double>, values);
+    QFETCH(double, median);
+    QCOMPARE(bench::median(values), median);
+}
+
+void BenchStatsTest::verdictAtTheLimit()
+{
+    QCOMPARE(QByteArray(bench::verdict(16.0, 16.0)), QByteArray("ok"));
+    QCOMPARE(QByteArray(bench::verdict(16.01, 16.0)), QByteArray("MISSED"));
+}
+
+QTEST_GUILESS_MAIN(BenchStatsTest)
+#include "tst_benchstats.moc"
