@@ -59,8 +59,8 @@ Form1::Form1(Screens &screens) : LessonScreen({15240, 10755}), screens_(screens)
         vb::setTextColour(blue, vb::Blue);
     modeName_ = addLabel("Label7", {6240, 8160, 3015, 735}, timesBold(20.25), {}, kCentred);
     vb::setTextColour(modeName_, vb::Red);
-    for (QLabel *hidden : {topic_, lessonNumber_, programKind_, titleWord1_, titleWord2_, mainTerm_,
-                           monetarySystem_, credit_})
+    for (QLabel *hidden :
+         {topic_, lessonNumber_, programKind_, titleWord1_, titleWord2_, mainTerm_, monetarySystem_, credit_})
         hidden->hide();
 
     for (const MenuEntry &entry : kMenu) {
@@ -201,7 +201,7 @@ void Form1::setLeftUnits(QWidget *w, int left)
 void Form1::revealMenu()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{topic_, lessonNumber_, programKind_, firstTask_, about_,
-                                                      exit_, learning_, testing_})
+                                                       exit_, learning_, testing_})
         w->show();
     if (isVisible())
         takeArrivalFocus();

@@ -46,27 +46,27 @@ private:
 
     Screens &screens_;
 
-    QLabel *topic_;              // Label1
-    QLabel *lessonNumber_;       // Label2
-    QLabel *programKind_;        // Label4
-    QLabel *titleWord1_;         // Label3, slides in from the right
-    QLabel *titleWord2_;         // Label5, slides in from the left
-    QLabel *mainTerm_;           // Label8
-    QLabel *monetarySystem_;     // Label9
-    QLabel *credit_;             // Label6
-    QLabel *modeName_;           // Label7
-    QList<QPushButton *> menu_;  // Command6, Command4, Command5, Command7, Command8: a screen each
-    QPushButton *about_;         // Command9
-    QPushButton *exit_;          // Command2
-    QPushButton *learning_;      // Command11
-    QPushButton *testing_;       // Command12
-    QPushButton *firstTask_;     // Command1
-    QTextEdit *aboutText_;       // Text1
-    QPushButton *aboutOk_;       // Command10
-    Timer *ringsTimer_;          // Timer1
-    Timer *eraseTimer_;          // Timer2
-    Timer *slideTimer_;          // Timer3
-    Timer *revealTimer_;         // Timer4
+    QLabel *topic_;             // Label1
+    QLabel *lessonNumber_;      // Label2
+    QLabel *programKind_;       // Label4
+    QLabel *titleWord1_;        // Label3, slides in from the right
+    QLabel *titleWord2_;        // Label5, slides in from the left
+    QLabel *mainTerm_;          // Label8
+    QLabel *monetarySystem_;    // Label9
+    QLabel *credit_;            // Label6
+    QLabel *modeName_;          // Label7
+    QList<QPushButton *> menu_; // Command6, Command4, Command5, Command7, Command8: a screen each
+    QPushButton *about_;        // Command9
+    QPushButton *exit_;         // Command2
+    QPushButton *learning_;     // Command11
+    QPushButton *testing_;      // Command12
+    QPushButton *firstTask_;    // Command1
+    QTextEdit *aboutText_;      // Text1
+    QPushButton *aboutOk_;      // Command10
+    Timer *ringsTimer_;         // Timer1
+    Timer *eraseTimer_;         // Timer2
+    Timer *slideTimer_;         // Timer3
+    Timer *revealTimer_;        // Timer4
     PersistentCanvas *canvas_;
     OpeningAnimation animation_;
 };

@@ -2,10 +2,10 @@
 
 #include "app/Form1.h"
 #include "content/CourseText.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 #include "ui/DesignFont.h"
 #include "ui/ScreenStack.h"
@@ -83,20 +83,37 @@ LessonScreen &Screens::screen(ScreenId id)
 
 std::optional<ScreenId> Screens::identityOf(const QString &designName)
 {
-    const auto it = std::find_if(std::begin(kScreens), std::end(kScreens), [&](const ScreenEntry &e) {
-        return designName == QLatin1String(e.designName);
-    });
+    const auto it = std::find_if(std::begin(kScreens), std::end(kScreens),
+                                 [&](const ScreenEntry &e) { return designName == QLatin1String(e.designName); });
     if (it == std::end(kScreens))
         return std::nullopt;
     return it->id;
 }
 
-Form1 &Screens::form1() { return static_cast<Form1 &>(screen(ScreenId::Start)); }
-Form2 &Screens::form2() { return static_cast<Form2 &>(screen(ScreenId::Test)); }
-Form3 &Screens::form3() { return static_cast<Form3 &>(screen(ScreenId::Crossword)); }
-Form4 &Screens::form4() { return static_cast<Form4 &>(screen(ScreenId::Problems)); }
-Form5 &Screens::form5() { return static_cast<Form5 &>(screen(ScreenId::Matching)); }
-Form6 &Screens::form6() { return static_cast<Form6 &>(screen(ScreenId::Results)); }
+Form1 &Screens::form1()
+{
+    return static_cast<Form1 &>(screen(ScreenId::Start));
+}
+Form2 &Screens::form2()
+{
+    return static_cast<Form2 &>(screen(ScreenId::Test));
+}
+Form3 &Screens::form3()
+{
+    return static_cast<Form3 &>(screen(ScreenId::Crossword));
+}
+Form4 &Screens::form4()
+{
+    return static_cast<Form4 &>(screen(ScreenId::Problems));
+}
+Form5 &Screens::form5()
+{
+    return static_cast<Form5 &>(screen(ScreenId::Matching));
+}
+Form6 &Screens::form6()
+{
+    return static_cast<Form6 &>(screen(ScreenId::Results));
+}
 
 void Screens::show(ScreenId id)
 {

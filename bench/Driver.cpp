@@ -115,7 +115,8 @@ public:
     {
         QPushButton *button = screen(way.from).findChild<QPushButton *>(QLatin1String(way.button));
         if (window_.front() != &screen(way.from) || !button || !button->isVisible() || !button->isEnabled())
-            fail(QStringLiteral("%1 %2 cannot be pressed").arg(QLatin1String(way.from), QLatin1String(way.button)));
+            fail(
+                QStringLiteral("%1 %2 cannot be pressed").arg(QLatin1String(way.from), QLatin1String(way.button)));
         const QStringList before = screenNames();
 
         // Whatever the last press left to do (a stopwatch tick, a late update) is
@@ -133,8 +134,8 @@ public:
         const double ms = double(probe_.presentedAt() - pressedAt) / 1e6;
 
         if (!window_.front() || window_.front()->objectName() != QLatin1String(way.to))
-            fail(QStringLiteral("%1 %2 did not lead to %3").arg(QLatin1String(way.from), QLatin1String(way.button),
-                                                                 QLatin1String(way.to)));
+            fail(QStringLiteral("%1 %2 did not lead to %3")
+                     .arg(QLatin1String(way.from), QLatin1String(way.button), QLatin1String(way.to)));
         QString what = QStringLiteral("%1 \"%2\"").arg(QLatin1String(way.from), button->text().trimmed());
         if (qstrcmp(way.from, way.to) != 0)
             what += QStringLiteral(" → %1").arg(QLatin1String(way.to));

@@ -23,9 +23,18 @@ Stopwatch::Stopwatch(DesignScreen *screen, const StopwatchLayout &layout) : QObj
     connect(timer_, &QTimer::timeout, this, &Stopwatch::tick);
 }
 
-void Stopwatch::start() { timer_->setEnabled(true); }
-void Stopwatch::stop() { timer_->setEnabled(false); }
-bool Stopwatch::isRunning() const { return timer_->isEnabled(); }
+void Stopwatch::start()
+{
+    timer_->setEnabled(true);
+}
+void Stopwatch::stop()
+{
+    timer_->setEnabled(false);
+}
+bool Stopwatch::isRunning() const
+{
+    return timer_->isEnabled();
+}
 
 void Stopwatch::zero()
 {

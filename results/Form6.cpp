@@ -81,8 +81,7 @@ Form6::Form6(const Module1 &results) : LessonScreen({15360, 11520}), results_(re
         const DesignFont cellFont = timesBold(14.25);
         rows_[i] = {cell(r.task, at(0), cellFont, QString::fromUtf8(r.taskCaption), vb::Red),
                     cell(r.items, at(1), cellFont, QString::number(itemsOfRow(i)), vb::Red),
-                    cell(r.correct, at(2), cellFont, {}, vb::Red),
-                    cell(r.percent, at(3), cellFont, {}, vb::Red),
+                    cell(r.correct, at(2), cellFont, {}, vb::Red), cell(r.percent, at(3), cellFont, {}, vb::Red),
                     cell(r.time, at(4), cellFont, {}, vb::Red)};
     }
 
@@ -94,13 +93,14 @@ Form6::Form6(const Module1 &results) : LessonScreen({15360, 11520}), results_(re
     exit_ = addButton("Command1", {240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Вихід"));
     menu_ = addButton("Command2", {3240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Меню"));
     result_ = addButton("Command4", {6480, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Результат"));
-    notes_ = new NotesPanel(this, {.kind = NotesLayout::Kind::Results,
-                                   .open = {"Command5", {9600, 9960, 1935, 615}, timesBold(14.25)},
-                                   .close = {"Command3", {12600, 9960, 2175, 615}, timesBold(11.25)},
-                                   .box = {"Text1", {240, 360, 14895, 9255}, times(14.25)},
-                                   .scrollBar = ScrollBar::Vertical,
-                                   .textAlign = kLeft,
-                                   .textName = QStringLiteral("notes-results")});
+    notes_ = new NotesPanel(this,
+                            {.kind = NotesLayout::Kind::Results,
+                             .open = {"Command5", {9600, 9960, 1935, 615}, timesBold(14.25)},
+                             .close = {"Command3", {12600, 9960, 2175, 615}, timesBold(11.25)},
+                             .box = {"Text1", {240, 360, 14895, 9255}, times(14.25)},
+                             .scrollBar = ScrollBar::Vertical,
+                             .textAlign = kLeft,
+                             .textName = QStringLiteral("notes-results")});
 
     connect(exit_, &QPushButton::clicked, this, &LessonScreen::endRequested);
     leadTo(menu_, ScreenId::Start);

@@ -41,14 +41,14 @@ private:
 
     const Module1 &results_;
 
-    QLabel *instruction_;            // Label31
-    QLabel *modeName_;               // Label32, set by the choice of study mode
-    std::array<QLabel *, 5> heads_;  // Label21..Label25, the column heads
-    QLabel *grade_;                  // Label33
-    QLabel *band_;                   // Label34, the grade's colour
-    QPushButton *exit_;              // Command1 "Вихід"
-    QPushButton *menu_;              // Command2 "Меню"
-    QPushButton *result_;            // Command4 "Результат", once per run
-    NotesPanel *notes_;              // Command5, Command3, Text1
+    QLabel *instruction_;                                            // Label31
+    QLabel *modeName_;                                               // Label32, set by the choice of study mode
+    std::array<QLabel *, 5> heads_;                                  // Label21..Label25, the column heads
+    QLabel *grade_;                                                  // Label33
+    QLabel *band_;                                                   // Label34, the grade's colour
+    QPushButton *exit_;                                              // Command1 "Вихід"
+    QPushButton *menu_;                                              // Command2 "Меню"
+    QPushButton *result_;                                            // Command4 "Результат", once per run
+    NotesPanel *notes_;                                              // Command5, Command3, Text1
     std::array<TableRow, lesson::kExerciseRecords.size() + 1> rows_; // the exercises, then the total
 };

@@ -17,13 +17,34 @@ struct DesignFont {
 // The design's fonts by name and size.
 namespace font {
 
-inline DesignFont times(double pt) { return {QStringLiteral("Times New Roman"), pt, false, false}; }
-inline DesignFont timesBold(double pt) { return {QStringLiteral("Times New Roman"), pt, true, false}; }
-inline DesignFont timesBoldItalic(double pt) { return {QStringLiteral("Times New Roman"), pt, true, true}; }
-inline DesignFont arialBold(double pt) { return {QStringLiteral("Arial"), pt, true, false}; }
-inline DesignFont tahomaBold(double pt) { return {QStringLiteral("Tahoma"), pt, true, false}; }
-inline DesignFont msSansSerif(double pt) { return {QStringLiteral("MS Sans Serif"), pt, false, false}; }
-inline DesignFont msSansSerifBold(double pt) { return {QStringLiteral("MS Sans Serif"), pt, true, false}; }
+inline DesignFont times(double pt)
+{
+    return {QStringLiteral("Times New Roman"), pt, false, false};
+}
+inline DesignFont timesBold(double pt)
+{
+    return {QStringLiteral("Times New Roman"), pt, true, false};
+}
+inline DesignFont timesBoldItalic(double pt)
+{
+    return {QStringLiteral("Times New Roman"), pt, true, true};
+}
+inline DesignFont arialBold(double pt)
+{
+    return {QStringLiteral("Arial"), pt, true, false};
+}
+inline DesignFont tahomaBold(double pt)
+{
+    return {QStringLiteral("Tahoma"), pt, true, false};
+}
+inline DesignFont msSansSerif(double pt)
+{
+    return {QStringLiteral("MS Sans Serif"), pt, false, false};
+}
+inline DesignFont msSansSerifBold(double pt)
+{
+    return {QStringLiteral("MS Sans Serif"), pt, true, false};
+}
 
 // Maps the design's Windows font names to the Liberation faces installed with the
 // program, and lets large text be drawn from the glyph cache; before any text is drawn.

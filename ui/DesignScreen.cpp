@@ -69,7 +69,7 @@ QTextEdit *DesignScreen::addMemo(const char *name, TwipRect r, const DesignFont 
     memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
-                                                                     : Qt::ScrollBarAlwaysOff);
+                                                                      : Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(memo, r, f);
     return memo;

@@ -40,8 +40,7 @@ class DragSourceAccessible : public QAccessibleWidget
 public:
     DragSourceAccessible(QWidget *source, LabelDrag *drag)
         : QAccessibleWidget(source, QAccessible::Button), drag_(drag)
-    {
-    }
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -53,7 +52,10 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString &name) override
     {

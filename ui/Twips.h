@@ -14,8 +14,7 @@ struct TwipRect {
 
     constexpr bool intersects(const TwipRect &o) const
     {
-        return left < o.left + o.width && o.left < left + width
-            && top < o.top + o.height && o.top < top + height;
+        return left < o.left + o.width && o.left < left + width && top < o.top + o.height && o.top < top + height;
     }
     constexpr bool operator==(const TwipRect &) const = default;
 };

@@ -13,10 +13,14 @@ QColor toQColor(VbColour c)
     if (isSystem(c)) {
         const QPalette pal = QApplication::palette();
         switch (c) {
-        case WindowBackground: return pal.color(QPalette::Base);
-        case WindowText: return pal.color(QPalette::Text);
-        case HighlightText: return pal.color(QPalette::HighlightedText);
-        default: return pal.color(QPalette::WindowText);
+        case WindowBackground:
+            return pal.color(QPalette::Base);
+        case WindowText:
+            return pal.color(QPalette::Text);
+        case HighlightText:
+            return pal.color(QPalette::HighlightedText);
+        default:
+            return pal.color(QPalette::WindowText);
         }
     }
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -45,8 +49,8 @@ void setTextColour(QWidget *w, VbColour c)
 VbColour textColour(const QWidget *w)
 {
     const auto role = qobject_cast<const QLabel *>(w) ? QPalette::WindowText
-                    : qobject_cast<const QAbstractButton *>(w) ? QPalette::ButtonText
-                                                               : QPalette::Text;
+        : qobject_cast<const QAbstractButton *>(w)    ? QPalette::ButtonText
+                                                      : QPalette::Text;
     return fromQColor(w->palette().color(QPalette::Active, role));
 }
 
@@ -67,8 +71,8 @@ void setBackColour(QWidget *w, VbColour c)
 VbColour backColour(const QWidget *w)
 {
     const auto role = qobject_cast<const QLabel *>(w) ? QPalette::Window
-                    : qobject_cast<const QAbstractButton *>(w) ? QPalette::Button
-                                                               : QPalette::Base;
+        : qobject_cast<const QAbstractButton *>(w)    ? QPalette::Button
+                                                      : QPalette::Base;
     return fromQColor(w->palette().color(QPalette::Active, role));
 }
 

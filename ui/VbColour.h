@@ -24,7 +24,10 @@ constexpr VbColour WindowBackground = 0x80000005;
 constexpr VbColour WindowText = 0x80000008;
 constexpr VbColour HighlightText = 0x8000000E;
 
-constexpr bool isSystem(VbColour c) { return (c & 0xFF000000u) == 0x80000000u; }
+constexpr bool isSystem(VbColour c)
+{
+    return (c & 0xFF000000u) == 0x80000000u;
+}
 
 // The colour a value stands for; system colours come from the application palette.
 QColor toQColor(VbColour c);

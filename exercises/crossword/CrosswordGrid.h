@@ -12,9 +12,9 @@
 
 // One box of the grid; the box of cell N is the text box TextN.
 struct CrosswordCell {
-    int number; // 1..56, in reading order
-    int row;    // 1..8
-    int column; // 1..12
+    int number;   // 1..56, in reading order
+    int row;      // 1..8
+    int column;   // 1..12
     QChar letter; // the capital answer letter
 
     QChar smallLetter() const { return letter.toLower(); }

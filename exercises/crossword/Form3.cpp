@@ -4,10 +4,10 @@
 #include "content/CourseText.h"
 #include "exercises/crossword/CrosswordGrid.h"
 
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QHideEvent>
 #include <QTextEdit>
 
 using namespace font;
@@ -29,15 +29,9 @@ struct NumberLabel {
 };
 
 constexpr NumberLabel kNumberLabels[] = {
-    {{1440, 2520, 375, 375}, 14.25},
-    {{1440, 3000, 375, 495}, 14.25},
-    {{1440, 3480, 375, 495}, 12},
-    {{3240, 3960, 375, 495}, 14.25},
-    {{1440, 4440, 375, 495}, 14.25},
-    {{480, 4920, 375, 495}, 14.25},
-    {{2280, 5400, 375, 495}, 14.25},
-    {{0, 5880, 375, 495}, 14.25},
-    {{3600, 2160, 495, 495}, 14.25},
+    {{1440, 2520, 375, 375}, 14.25}, {{1440, 3000, 375, 495}, 14.25}, {{1440, 3480, 375, 495}, 12},
+    {{3240, 3960, 375, 495}, 14.25}, {{1440, 4440, 375, 495}, 14.25}, {{480, 4920, 375, 495}, 14.25},
+    {{2280, 5400, 375, 495}, 14.25}, {{0, 5880, 375, 495}, 14.25},    {{3600, 2160, 495, 495}, 14.25},
 };
 static_assert(std::size(kNumberLabels) == CrosswordGrid::kWordCount);
 

@@ -32,17 +32,17 @@ private:
     void enterLetter(int number);
     Score markAnswers() override;
 
-    QPushButton *next_;                // Command1 "Наступне завдання", enabled by the marking
-    QPushButton *menu_;                // Command3 "Меню"
+    QPushButton *next_; // Command1 "Наступне завдання", enabled by the marking
+    QPushButton *menu_; // Command3 "Меню"
     std::array<QLineEdit *, CrosswordGrid::kCellCount> cells_; // Text1..Text56, one letter each
     std::array<QLabel *, CrosswordGrid::kWordCount> numbers_;  // Label1(0)..Label1(8), the word numbers 1..9
-    QLabel *title_;                    // Label2 "Розгадай кросворд"
-    QLabel *clues_;                    // Label3, the nine numbered definitions
-    QLabel *hint_;                     // Label15, how to move between cells
-    QPushButton *done_;                // Command2 "Готово", marks the grid once
-    QLabel *count_;                    // Label13, the solved words
-    QLabel *percent_;                  // Label14, the percentage
-    QLabel *reminder_;                 // Label22, when to press "Готово"
+    QLabel *title_;                                            // Label2 "Розгадай кросворд"
+    QLabel *clues_;                                            // Label3, the nine numbered definitions
+    QLabel *hint_;                                             // Label15, how to move between cells
+    QPushButton *done_;                                        // Command2 "Готово", marks the grid once
+    QLabel *count_;                                            // Label13, the solved words
+    QLabel *percent_;                                          // Label14, the percentage
+    QLabel *reminder_;                                         // Label22, when to press "Готово"
 
     QPointer<QWidget> lastFocus_; // where the pupil was when the screen was left
 };

@@ -49,11 +49,8 @@ Form5::Form5(TaskResult &record)
     };
     constexpr int frameTops[] = {960, 2400, 3840, 5280, 6840};
     constexpr DefinitionPlace definitionPlaces[] = {
-        {"Label6", 960, 975},
-        {"Label10", 2160, 975},
-        {"Label8", 3360, 975},
-        {"Label9", 4680, 975},
-        {"Label7", 6000, 855},
+        {"Label6", 960, 975},  {"Label10", 2160, 975}, {"Label8", 3360, 975},
+        {"Label9", 4680, 975}, {"Label7", 6000, 855},
     };
     static_assert(std::size(rows) == matching::kRows && std::size(frameTops) == matching::kRows
                   && std::size(definitionPlaces) == matching::kRows);
@@ -131,9 +128,10 @@ void Form5::setUpAccess()
         order << targets_[row];
     }
     for (int i = 0; i < matching::kRows; ++i) {
-        definitions_[i]->setAccessibleName(QStringLiteral("Визначення %1: %2").arg(i + 1).arg(definitions_[i]->text()));
-        definitions_[i]->setAccessibleDescription(
-            QStringLiteral("Пробіл або Enter: взяти, потім Пробіл або Enter на полі терміна: покласти, Escape: скасувати"));
+        definitions_[i]->setAccessibleName(
+            QStringLiteral("Визначення %1: %2").arg(i + 1).arg(definitions_[i]->text()));
+        definitions_[i]->setAccessibleDescription(QStringLiteral(
+            "Пробіл або Enter: взяти, потім Пробіл або Enter на полі терміна: покласти, Escape: скасувати"));
         order << definitions_[i];
     }
     order << back_ << done_ << notes().openButton() << notes().box() << notes().closeButton() << next_;
@@ -144,8 +142,9 @@ void Form5::setUpAccess()
 void Form5::nameTarget(int row)
 {
     const QString caption = targets_[row]->text();
-    targets_[row]->setAccessibleName(QStringLiteral("Поле для терміна «%1»: %2")
-                                         .arg(terms_[row]->text(), caption.isEmpty() ? QStringLiteral("порожнє") : caption));
+    targets_[row]->setAccessibleName(
+        QStringLiteral("Поле для терміна «%1»: %2")
+            .arg(terms_[row]->text(), caption.isEmpty() ? QStringLiteral("порожнє") : caption));
 }
 
 void Form5::dropOn(QWidget *target, QWidget *source)

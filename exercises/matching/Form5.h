@@ -39,5 +39,5 @@ private:
     QLabel *buttonHint_;                                // Label22
     QPushButton *done_;                                 // Command1 "Готово", marks once
     QPushButton *back_;                                 // Command2 "Назад"
-    QPushButton *next_;                                 // Command3 "Наступне завдання", enabled by the marking
+    QPushButton *next_; // Command3 "Наступне завдання", enabled by the marking
 };

@@ -65,11 +65,14 @@ Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
     changeBack_ = redBox("Text4", {6120, 6360, 1095, 495});
 
     problem3_ = statement("Label10", {8880, 960, 5655, 1455}, course::text("problem-3"), kProblem3Back);
-    absoluteQuestion_ = statement("Label11", {8880, 2400, 4575, 615}, course::text("problem-3-question-1"), kProblem3Back);
+    absoluteQuestion_ = statement("Label11", {8880, 2400, 4575, 615}, course::text("problem-3-question-1"),
+                                  kProblem3Back);
     absoluteAdvantage_ = redBox("Text9", {13440, 2520, 1095, 375});
-    riceQuestion_ = statement("Label12", {8880, 3000, 4575, 615}, course::text("problem-3-question-2"), kProblem3Back);
+    riceQuestion_ = statement("Label12", {8880, 3000, 4575, 615}, course::text("problem-3-question-2"),
+                              kProblem3Back);
     riceAdvantage_ = redBox("Text10", {13440, 3120, 1095, 375});
-    knitwearQuestion_ = statement("Label13", {8880, 3600, 4575, 615}, course::text("problem-3-question-3"), kProblem3Back);
+    knitwearQuestion_ = statement("Label13", {8880, 3600, 4575, 615}, course::text("problem-3-question-3"),
+                                  kProblem3Back);
     knitwearAdvantage_ = redBox("Text11", {13440, 3840, 1095, 375});
 
     problem4_ = statement("Label19", {8880, 4560, 5655, 735}, course::text("problem-4"), kProblem4Back, kCentred);
@@ -100,7 +103,8 @@ Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
     }
     question4_ = statement("Label29", {8880, 6360, 5655, 615}, course::text("problem-4-question"), kProblem4Back,
                            kCentred);
-    italyCaption_ = addLabel("Label30", {8880, 6960, 1935, 375}, timesBold(12), QStringLiteral("Італія"), kCentred);
+    italyCaption_ = addLabel("Label30", {8880, 6960, 1935, 375}, timesBold(12), QStringLiteral("Італія"),
+                             kCentred);
     vb::setBackColour(italyCaption_, kGainCaptionBack);
     italyGain_ = redBox("Text12", {10800, 6960, 855, 375}, Qt::AlignHCenter);
     englandCaption_ = addLabel("Label31", {11640, 6960, 2055, 375}, timesBold(12), QStringLiteral("Англія"),
@@ -118,8 +122,8 @@ Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
     hint_ = addLabel("Label34", {4680, 10800, 5895, 375}, times(12),
                      QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
 
-    answers_ = {turnover_, balance_, exchange_, changeBack_, absoluteAdvantage_, riceAdvantage_, knitwearAdvantage_,
-                italyGain_, englandGain_};
+    answers_ = {turnover_,      balance_,           exchange_,  changeBack_, absoluteAdvantage_,
+                riceAdvantage_, knitwearAdvantage_, italyGain_, englandGain_};
 
     calculator_ = new CalculatorPanel(*this);
 
@@ -168,8 +172,9 @@ void Form4::setUpAccess()
 
     const QList<QWidget *> order = QList<QWidget *>{turnover_, balance_, exchange_, changeBack_}
         + calculator_->tabChain()
-        + QList<QWidget *>{absoluteAdvantage_, riceAdvantage_, knitwearAdvantage_, italyGain_, englandGain_, back_,
-                           done_, notes().openButton(), notes().box(), notes().closeButton(), toResults_};
+        + QList<QWidget *>{
+            absoluteAdvantage_,   riceAdvantage_, knitwearAdvantage_,    italyGain_, englandGain_, back_, done_,
+            notes().openButton(), notes().box(),  notes().closeButton(), toResults_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }

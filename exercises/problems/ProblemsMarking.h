@@ -16,7 +16,7 @@ namespace problems {
 constexpr int kAnswerCount = lesson::itemsOf(&Module1::ProblemsResult);
 
 struct AnswerKey {
-    const char *box;     // the answer box's design name
+    const char *box; // the answer box's design name
     QStringList accepted;
 };
 

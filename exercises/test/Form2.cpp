@@ -4,13 +4,13 @@
 #include "exercises/test/QuestionLabel.h"
 #include "ui/AutoSize.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -124,8 +124,7 @@ void Form2::setUpAccess()
     for (int c = 0; c < kCells; ++c) {
         const int q = questionOf(c);
         const int k = c % kOptions;
-        cells_[c]->setAccessibleName(
-            QStringLiteral("Питання %1, варіант %2").arg(q + 1).arg(QChar(u'A' + k)));
+        cells_[c]->setAccessibleName(QStringLiteral("Питання %1, варіант %2").arg(q + 1).arg(QChar(u'A' + k)));
         const QStringList paragraphs = questions_[q]->text().split(QLatin1Char('\n'));
         if (paragraphs.size() >= kOptions)
             cells_[c]->setAccessibleDescription(paragraphs.at(paragraphs.size() - kOptions + k));
@@ -164,7 +163,8 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (plain
+            && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (!key->isAutoRepeat())
                 clickCell(int(it - cells_.begin()));
             return true;

@@ -35,11 +35,11 @@ private:
     // Label2, Label7, Label9, Label8, Label10: each question with its options
     std::array<QuestionLabel *, test::kQuestions> questions_;
     std::array<QLineEdit *, test::kCells> cells_; // Text1..Text20, "+" on the chosen option
-    QListWidget *wrongList_; // List1, the questions not answered right
-    QLabel *count_;          // Label3, right answers
-    QLabel *percent_;        // Label4, their percentage
-    QLabel *hint_;           // Label14
-    QPushButton *done_;      // Command3 "Готово", marks the test once
-    QPushButton *back_;      // Command2 "Назад"
-    QPushButton *next_;      // Command1 "Наступне завдання", enabled by the marking
+    QListWidget *wrongList_;                      // List1, the questions not answered right
+    QLabel *count_;                               // Label3, right answers
+    QLabel *percent_;                             // Label4, their percentage
+    QLabel *hint_;                                // Label14
+    QPushButton *done_;                           // Command3 "Готово", marks the test once
+    QPushButton *back_;                           // Command2 "Назад"
+    QPushButton *next_; // Command1 "Наступне завдання", enabled by the marking
 };

@@ -21,9 +21,18 @@ constexpr auto kAnswerKey = std::to_array({2, 3, 1, 3, 2});
 static_assert(kAnswerKey.size() == kQuestions);
 
 // Cells are numbered 0..19 as Text1..Text20, four to a question.
-constexpr int cellOf(int question, int option) { return question * kOptions + option; }
-constexpr int questionOf(int cell) { return cell / kOptions; }
-constexpr int rightCell(int question) { return cellOf(question, kAnswerKey[question]); }
+constexpr int cellOf(int question, int option)
+{
+    return question * kOptions + option;
+}
+constexpr int questionOf(int cell)
+{
+    return cell / kOptions;
+}
+constexpr int rightCell(int question)
+{
+    return cellOf(question, kAnswerKey[question]);
+}
 
 const QString kMark = QStringLiteral("+");
 
