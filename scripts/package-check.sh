@@ -74,4 +74,24 @@ fi
 class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
 classes="$(for window in $(xdotool search --pid "$app"); do xprop -id "$window" WM_CLASS; done)"
 grep -q "\"$class\"\$" <<<"$classes" || fail "no window of the program has the class $class of its desktop entry"
+
+# On CI's throwaway machine, the round trip a school makes: apt installs the package
+# with what it depends on, the installed program starts, and apt removes every file.
+if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg-query -W "$(dpkg-deb -f "$deb" Package)" >/dev/null 2>&1; then
+    name="$(dpkg-deb -f "$deb" Package)"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y -qq "./$deb" >/dev/null
+    files="$(dpkg -L "$name" | while read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)"
+    [ -n "$files" ] || fail "apt installed $name without files"
+    QT_QPA_PLATFORM=offscreen "/usr/bin/$(sed -n 's/^Exec=//p' "$desktop")" >/dev/null 2>&1 &
+    installed=$!
+    sleep 2
+    kill -0 "$installed" 2>/dev/null || fail "the installed program ended by itself"
+    kill "$installed"
+    apt-get remove -y -qq "$name" >/dev/null
+    dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'ok installed' && fail "apt did not remove $name"
+    left="$(for f in $files; do if [ -e "$f" ]; then echo "$f"; fi; done)"
+    [ -z "$left" ] || fail "apt remove left files behind: $left"
+    echo "package check: apt installs, starts and removes $name cleanly"
+fi
 echo "package check: $deb is sound"
