@@ -7,19 +7,11 @@
 #include <QApplication>
 #include <QLabel>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     FrameProbe probe;
-    probe.expect();
-    QObject::connect(&probe, &FrameProbe::presented, &app, [](std::int64_t atNs) {
-        std::printf("first_frame_ns %lld\nmemory_peak_kib %lld\n", static_cast<long long>(atNs),
-                    static_cast<long long>(peakMemoryKib()));
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    });
+    reportFirstFrame(probe);
 
     QLabel window(QStringLiteral("Урок з економіки: міжнародна торгівля"));
     window.setFont(QFont(QStringLiteral("Liberation Serif"), 24));

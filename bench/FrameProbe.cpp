@@ -7,6 +7,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -100,4 +101,15 @@ bool FrameProbe::event(QEvent *event)
     }
     passHasExpected_ = false;
     return true;
+}
+
+void reportFirstFrame(FrameProbe &probe)
+{
+    probe.expect();
+    QObject::connect(&probe, &FrameProbe::presented, QCoreApplication::instance(), [](std::int64_t atNs) {
+        std::printf("first_frame_ns %lld\nmemory_peak_kib %lld\n", static_cast<long long>(atNs),
+                    static_cast<long long>(peakMemoryKib()));
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
 }

@@ -55,3 +55,8 @@ private:
     bool passHasExpected_ = false;
     std::int64_t presentedAt_ = 0;
 };
+
+// For a start-up measurement: reports, on standard output, when the first frame
+// of the process reached the display and the peak memory by then, and ends the
+// event loop.
+void reportFirstFrame(FrameProbe &probe);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test
-# headless and checks every screen over the AT-SPI bus; then runs the tests
-# again in a build with AddressSanitizer and UBSan.
+# headless; checks every screen over the AT-SPI bus, runs the benchmark once and
+# checks the Debian package; then runs the tests again in a build with
+# AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh hunspell hunspell-uk
@@ -18,12 +19,12 @@ scripts/atspi-check.sh build/tests/economics
 # still measures, not how fast anything is (shared machines are too noisy).
 scripts/bench.sh --smoke build/tests
 
+# The Debian package: its validators, lintian, and the unpacked program on a real X server.
+scripts/package-check.sh
+
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DLESSON_WERROR=ON -DLESSON_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
-
-# The Debian package: its validators, lintian, and the unpacked program on a real X server.
-scripts/package-check.sh

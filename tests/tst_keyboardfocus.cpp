@@ -15,7 +15,7 @@
 #include <QWindow>
 
 // Where the keyboard focus lands when a screen comes to the front, and after
-// an exercise is marked: a pupil who presses Space at once must lose nothing.
+// an exercise is marked: a pupil who presses Space or Enter at once must lose nothing.
 class KeyboardFocusTest : public QObject
 {
     Q_OBJECT
@@ -24,6 +24,8 @@ private slots:
     void arrivalFocusIsHarmless();
     void markingHandsTheFocusOnward_data();
     void markingHandsTheFocusOnward();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 namespace {
@@ -83,45 +85,48 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
 {
     QTest::addColumn<QStringList>("keyboardPath");
     QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    // Space and Enter both press whatever has the focus.
+    const auto add = [](const char *tag, const QStringList &path, const char *focus) {
+        QTest::addRow("%s_space", tag) << path << QString(focus) << int(Qt::Key_Space);
+        QTest::addRow("%s_enter", tag) << path << QString(focus) << int(Qt::Key_Return);
+    };
     const QString testing = "Form1/Command12";
     const QString learning = "Form1/Command11";
-    QTest::addRow("start_menu") << QStringList{} << "Form1/Command9";
-    QTest::addRow("menu_after_the_mode") << QStringList{testing} << "Form1/Command1";
-    QTest::addRow("matching_by_first_task") << QStringList{testing, "Form1/Command1"} << "Form5/Label6";
-    QTest::addRow("matching_from_menu") << QStringList{learning, "Form1/Command6"} << "Form5/Label6";
-    QTest::addRow("crossword_from_menu") << QStringList{testing, "Form1/Command4"} << "Form3/Command2";
-    QTest::addRow("crossword_after_matching")
-        << QStringList{testing, "Form1/Command1", "Form5/Command1", "Form5/Command3"} << "Form3/Command2";
-    QTest::addRow("test_from_menu") << QStringList{learning, "Form1/Command5"} << "Form2/Text1";
-    QTest::addRow("test_after_crossword")
-        << QStringList{testing, "Form1/Command4", "Form3/Command2", "Form3/Command1"} << "Form2/Text1";
-    QTest::addRow("problems_from_menu") << QStringList{testing, "Form1/Command7"} << "Form4/Text1";
-    QTest::addRow("problems_after_test")
-        << QStringList{testing, "Form1/Command5", "Form2/Command3", "Form2/Command1"} << "Form4/Text1";
-    QTest::addRow("problems_under_open_notes")
-        << QStringList{learning, "Form1/Command7", "Form4/Command5", "Form4/Command1", "Form1/Command7"}
-        << "Form4/Text14";
-    QTest::addRow("results_from_menu") << QStringList{testing, "Form1/Command8"} << "Form6/Command2";
-    QTest::addRow("results_after_problems")
-        << QStringList{learning, "Form1/Command7", "Form4/Command2", "Form4/Command3"} << "Form6/Command2";
-    QTest::addRow("results_after_result")
-        << QStringList{testing, "Form1/Command8", "Form6/Command4", "Form6/Command2", "Form1/Command8"}
-        << "Form6/Command2";
-    QTest::addRow("menu_from_matching") << QStringList{testing, "Form1/Command6", "Form5/Command2"}
-                                        << "Form1/Command1";
-    QTest::addRow("menu_from_crossword") << QStringList{testing, "Form1/Command4", "Form3/Command3"}
-                                         << "Form1/Command1";
-    QTest::addRow("menu_from_test") << QStringList{testing, "Form1/Command5", "Form2/Command2"} << "Form1/Command1";
-    QTest::addRow("menu_from_problems") << QStringList{testing, "Form1/Command7", "Form4/Command1"}
-                                        << "Form1/Command1";
-    QTest::addRow("menu_from_results") << QStringList{testing, "Form1/Command8", "Form6/Command2"}
-                                       << "Form1/Command1";
+    add("start_menu", QStringList{}, "Form1/Command9");
+    add("menu_after_the_mode", QStringList{testing}, "Form1/Command1");
+    add("matching_by_first_task", QStringList{testing, "Form1/Command1"}, "Form5/Label6");
+    add("matching_from_menu", QStringList{learning, "Form1/Command6"}, "Form5/Label6");
+    add("crossword_from_menu", QStringList{testing, "Form1/Command4"}, "Form3/Command2");
+    add("crossword_after_matching", QStringList{testing, "Form1/Command1", "Form5/Command1", "Form5/Command3"},
+        "Form3/Command2");
+    add("test_from_menu", QStringList{learning, "Form1/Command5"}, "Form2/Text1");
+    add("test_after_crossword", QStringList{testing, "Form1/Command4", "Form3/Command2", "Form3/Command1"},
+        "Form2/Text1");
+    add("problems_from_menu", QStringList{testing, "Form1/Command7"}, "Form4/Text1");
+    add("problems_after_test", QStringList{testing, "Form1/Command5", "Form2/Command3", "Form2/Command1"},
+        "Form4/Text1");
+    add("problems_under_open_notes",
+        QStringList{learning, "Form1/Command7", "Form4/Command5", "Form4/Command1", "Form1/Command7"},
+        "Form4/Text14");
+    add("results_from_menu", QStringList{testing, "Form1/Command8"}, "Form6/Command2");
+    add("results_after_problems", QStringList{learning, "Form1/Command7", "Form4/Command2", "Form4/Command3"},
+        "Form6/Command2");
+    add("results_after_result",
+        QStringList{testing, "Form1/Command8", "Form6/Command4", "Form6/Command2", "Form1/Command8"},
+        "Form6/Command2");
+    add("menu_from_matching", QStringList{testing, "Form1/Command6", "Form5/Command2"}, "Form1/Command1");
+    add("menu_from_crossword", QStringList{testing, "Form1/Command4", "Form3/Command3"}, "Form1/Command1");
+    add("menu_from_test", QStringList{testing, "Form1/Command5", "Form2/Command2"}, "Form1/Command1");
+    add("menu_from_problems", QStringList{testing, "Form1/Command7", "Form4/Command1"}, "Form1/Command1");
+    add("menu_from_results", QStringList{testing, "Form1/Command8", "Form6/Command2"}, "Form1/Command1");
 }
 
 void KeyboardFocusTest::arrivalFocusIsHarmless()
 {
     QFETCH(QStringList, keyboardPath);
     QFETCH(QString, focus);
+    QFETCH(int, key);
     Run run;
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
     QTRY_VERIFY(QApplication::focusWidget());
@@ -135,8 +140,8 @@ void KeyboardFocusTest::arrivalFocusIsHarmless()
     if (focus.startsWith("Form3/"))
         return;
     const Stakes before = Stakes::of(run);
-    press(run, Qt::Key_Space);
-    press(run, Qt::Key_Space);
+    press(run, Qt::Key(key));
+    press(run, Qt::Key(key));
     QVERIFY(ended.isEmpty());
     QVERIFY(run.screens().window().isVisible());
     QVERIFY(Stakes::of(run) == before);
@@ -177,6 +182,29 @@ void KeyboardFocusTest::markingHandsTheFocusOnward()
         pressByKeyboard(run, done);
     QVERIFY(!control(run.front(), done.section('/', 1))->isEnabled());
     QTRY_COMPARE(focusName(), wayOn);
+}
+
+void KeyboardFocusTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("presses");
+    QTest::addRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::addRow("keypad_enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::addRow("ctrl_enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+}
+
+// On the start menu the focus is on "Про програму", which opens the about box.
+void KeyboardFocusTest::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, presses);
+    Run run;
+    QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
+    QTRY_COMPARE(focusName(), QString("Form1/Command9"));
+    QTest::keyClick(run.screens().window().windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(shown(control(run.front(), "Text1")), presses);
 }
 
 QTEST_MAIN(KeyboardFocusTest)

@@ -1,4 +1,5 @@
 #include "support/KeyboardDrive.h"
+#include "support/LessonAnswers.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -84,9 +85,7 @@ void KeyboardRunTest::matching(Run &run)
     // A wrong definition picked up and put back first.
     pressOn(&form, "Label8");
     pressKey(Qt::Key_Escape);
-    const QList<std::pair<const char *, const char *>> rightDrops = {
-        {"Label9", "Label13"}, {"Label7", "Label14"}, {"Label6", "Label15"}, {"Label8", "Label16"}, {"Label10", "Label17"}};
-    for (const auto &[definition, target] : rightDrops) {
+    for (const auto &[definition, target] : answers::kRightDrops) {
         pressOn(&form, definition);
         pressOn(&form, target, Qt::Key_Return);
     }
@@ -115,12 +114,11 @@ void KeyboardRunTest::test(Run &run)
 {
     Form2 &form = run.screens().form2();
     QCOMPARE(run.front(), &form);
-    pressOn(&form, "Text1");
-    pressOn(&form, "Text3", Qt::Key_Return);
-    pressOn(&form, "Text8");
-    pressOn(&form, "Text10", Qt::Key_Enter);
-    pressOn(&form, "Text16");
-    pressOn(&form, "Text19", Qt::Key_Return);
+    // Space, Return and keypad Enter in turn: each marks the focused cell.
+    const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    int turn = 0;
+    for (const char *cell : answers::kRightCells)
+        pressOn(&form, cell, keys[turn++ % 3]);
     tick(&form, "Timer1", 13 * 60 + 30);
     pressOn(&form, "Command3");
     QCOMPARE(labelText(&form, "Label3"), QString("Правильних відповідей  5"));
@@ -131,21 +129,14 @@ void KeyboardRunTest::problems(Run &run)
 {
     Form4 &form = run.screens().form4();
     QCOMPARE(run.front(), &form);
-    typeInto(&form, "Text5", "14948");
-    typeInto(&form, "Text6", "+");
-    typeInto(&form, "Text7", "14287");
+    for (const auto &[box, text] : answers::kTurnoverSum)
+        typeInto(&form, box, text);
     pressOn(&form, "Command4");
     const QString turnover = control<QLineEdit>(&form, "Text8")->text();
     QCOMPARE(turnover, QString("29235,"));
     typeInto(&form, "Text1", turnover);
-    typeInto(&form, "Text2", "661");
-    typeInto(&form, "Text3", "20000");
-    typeInto(&form, "Text4", "1890,");
-    typeInto(&form, "Text9", "Індія");
-    typeInto(&form, "Text10", "ІНДІЯ");
-    typeInto(&form, "Text11", "китай");
-    typeInto(&form, "Text12", "1");
-    typeInto(&form, "Text13", "1");
+    for (const auto &[box, text] : answers::kTypedAnswers)
+        typeInto(&form, box, text);
     tick(&form, "Timer1", 14 * 60 + 15);
     pressOn(&form, "Command2");
     QCOMPARE(labelText(&form, "Label32"), QString("Правильних розв'язків   9"));
@@ -160,7 +151,7 @@ void KeyboardRunTest::fromTheMenuToTheGrade()
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
     Form1 &menu = run.screens().form1();
     pressOn(&menu, "Command11");
-    pressOn(&menu, "Command1");
+    pressOn(&menu, "Command1", Qt::Key_Return);
 
     matching(run);
     crossword(run);

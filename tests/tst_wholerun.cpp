@@ -1,3 +1,4 @@
+#include "support/LessonAnswers.h"
 #include "support/MouseDrag.h"
 #include "support/ScreenTest.h"
 
@@ -54,9 +55,7 @@ void WholeRunTest::matching(Run &run)
 {
     Form5 &form = run.screens().form5();
     QCOMPARE(run.front(), &form);
-    const QList<std::pair<const char *, const char *>> rightDrops = {
-        {"Label9", "Label13"}, {"Label7", "Label14"}, {"Label6", "Label15"}, {"Label8", "Label16"}, {"Label10", "Label17"}};
-    for (const auto &[definition, target] : rightDrops)
+    for (const auto &[definition, target] : answers::kRightDrops)
         dragMouse(&form, control(&form, definition)->geometry().center(), control(&form, target)->geometry().center());
     tick(&form, "Timer1", 10 * 60 + 50); // ten minutes since the mode was chosen
     click(control<QPushButton>(&form, "Command1"));
@@ -84,7 +83,7 @@ void WholeRunTest::test(Run &run)
 {
     Form2 &form = run.screens().form2();
     QCOMPARE(run.front(), &form);
-    for (const char *cell : {"Text1", "Text3", "Text8", "Text10", "Text16", "Text19"})
+    for (const char *cell : answers::kRightCells)
         click(control(&form, cell));
     tick(&form, "Timer1", 13 * 60 + 30);
     click(control<QPushButton>(&form, "Command3"));
@@ -97,9 +96,8 @@ void WholeRunTest::problems(Run &run, const QString &separator)
     Form4 &form = run.screens().form4();
     QCOMPARE(run.front(), &form);
     // The turnover worked out on the calculator and copied over as it shows it.
-    typeInto(&form, "Text5", "14948");
-    typeInto(&form, "Text6", "+");
-    typeInto(&form, "Text7", "14287");
+    for (const auto &[box, text] : answers::kTurnoverSum)
+        typeInto(&form, box, text);
     click(control<QPushButton>(&form, "Command4"));
     auto *result = control<QLineEdit>(&form, "Text8");
     QCOMPARE(result->text(), "29235" + separator);
@@ -112,14 +110,8 @@ void WholeRunTest::problems(Run &run, const QString &separator)
     QTRY_COMPARE(QApplication::focusWidget(), turnover);
     QTest::keyClick(turnover, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(turnover->text(), result->text());
-    typeInto(&form, "Text2", "661");
-    typeInto(&form, "Text3", "20000");
-    typeInto(&form, "Text4", "1890,");
-    typeInto(&form, "Text9", "Індія");
-    typeInto(&form, "Text10", "ІНДІЯ");
-    typeInto(&form, "Text11", "китай");
-    typeInto(&form, "Text12", "1");
-    typeInto(&form, "Text13", "1");
+    for (const auto &[box, text] : answers::kTypedAnswers)
+        typeInto(&form, box, text);
     tick(&form, "Timer1", 14 * 60 + 15);
     click(control<QPushButton>(&form, "Command2"));
     QCOMPARE(control<QLabel>(&form, "Label32")->text(), QString("Правильних розв'язків   9"));
