@@ -76,7 +76,6 @@ LessonScreen &Screens::screen(ScreenId id)
         created_.append(slot->objectName());
         slot->load();
         slot->startDesignTimers();
-        emit screenCreated(slot->objectName());
     }
     return *slot;
 }

@@ -56,7 +56,6 @@ public:
     void endProgram();
 
 signals:
-    void screenCreated(const QString &screenName);
     void programEnded();
 
 private:

@@ -50,10 +50,18 @@ void NotesPanel::openNotes()
 
 void NotesPanel::closeNotes()
 {
+    // Left to itself, Qt would hand the focus of the vanishing panel to the next
+    // control of the Tab chain, which may be "Готово" or "Назад".
+    const bool focusInPanel = close_->hasFocus() || box_->hasFocus();
     if (kind_ == NotesLayout::Kind::Exercise)
         close_->hide();
     box_->hide();
     cover(false);
+    if (!focusInPanel)
+        return;
+    QWidget *next = kind_ == NotesLayout::Kind::Exercise ? screen_->workStart() : open_;
+    if (next && next->isVisible() && next->isEnabled())
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 void NotesPanel::cover(bool on)

@@ -24,6 +24,8 @@ private slots:
     void arrivalFocusIsHarmless();
     void markingHandsTheFocusOnward_data();
     void markingHandsTheFocusOnward();
+    void closingTheNotesLeavesTheFocusOnTheWork_data();
+    void closingTheNotesLeavesTheFocusOnTheWork();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
 };
@@ -182,6 +184,46 @@ void KeyboardFocusTest::markingHandsTheFocusOnward()
         pressByKeyboard(run, done);
     QVERIFY(!control(run.front(), done.section('/', 1))->isEnabled());
     QTRY_COMPARE(focusName(), wayOn);
+}
+
+void KeyboardFocusTest::closingTheNotesLeavesTheFocusOnTheWork_data()
+{
+    QTest::addColumn<QStringList>("keyboardPath");
+    QTest::addColumn<QString>("focus");
+    const QString learning = "Form1/Command11";
+    QTest::addRow("matching") << QStringList{learning, "Form1/Command6", "Form5/Command4", "Form5/Command5"}
+                              << "Form5/Label6";
+    QTest::addRow("crossword") << QStringList{learning, "Form1/Command4", "Form3/Command4", "Form3/Command6"}
+                               << "Form3/Text1";
+    QTest::addRow("test") << QStringList{learning, "Form1/Command5", "Form2/Command4", "Form2/Command55"}
+                          << "Form2/Text1";
+    QTest::addRow("problems") << QStringList{learning, "Form1/Command7", "Form4/Command5", "Form4/Command66"}
+                              << "Form4/Text1";
+    // The results' notes open and close freely: back to the button that opens them.
+    QTest::addRow("results") << QStringList{learning, "Form1/Command8", "Form6/Command5", "Form6/Command3"}
+                             << "Form6/Command5";
+}
+
+// "Закрити конспект" vanishes under the key that pressed it: the focus must not
+// fall to whatever comes next in the Tab chain ("Готово", "Назад").
+void KeyboardFocusTest::closingTheNotesLeavesTheFocusOnTheWork()
+{
+    QFETCH(QStringList, keyboardPath);
+    QFETCH(QString, focus);
+    Run run;
+    QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
+    QTRY_VERIFY(QApplication::focusWidget());
+    QSignalSpy ended(&run.screens(), &Screens::programEnded);
+    for (const QString &step : keyboardPath)
+        pressByKeyboard(run, step);
+    QTRY_COMPARE(focusName(), focus);
+    DesignScreen *screen = run.front();
+    const Stakes before = Stakes::of(run);
+    press(run, Qt::Key_Space);
+    press(run, Qt::Key_Space);
+    QVERIFY(ended.isEmpty());
+    QCOMPARE(run.front(), screen);
+    QVERIFY(Stakes::of(run) == before);
 }
 
 void KeyboardFocusTest::enterPressesTheFocusedButton_data()

@@ -138,6 +138,7 @@ private slots:
     void keyboardDropsSetCaptions_data();
     void keyboardDropsSetCaptions();
     void openNotesKeepTheKeyboardOff();
+    void tabGoesRowByRow();
     void outlineFollowsThePointer();
     void quickSecondPressStillDrags();
     void dragCutShortByLeaving();
@@ -308,6 +309,23 @@ void MatchingTest::openNotesKeepTheKeyboardOff()
     QVERIFY(tabTo(&screen, "Label13"));
     pressKey(Qt::Key_Space);
     QCOMPARE(target(&screen, 0)->text(), control<QLabel>(&screen, "Label9")->text());
+}
+
+// Each term's field, then the definition beside it, as one reads the screen;
+// the pupil arrives on the first definition.
+void MatchingTest::tabGoesRowByRow()
+{
+    Run run;
+    Form5 &screen = openMatching(run);
+    QTRY_COMPARE(focused(), control(&screen, "Label6"));
+    pressKey(Qt::Key_Backtab);
+    QStringList reached{focused()->objectName()};
+    for (int i = 0; i < 10; ++i) {
+        pressKey(Qt::Key_Tab);
+        reached << focused()->objectName();
+    }
+    QCOMPARE(reached, QStringList({"Label13", "Label6", "Label14", "Label10", "Label15", "Label8", "Label16",
+                                   "Label9", "Label17", "Label7", "Command2"}));
 }
 
 void MatchingTest::outlineFollowsThePointer()

@@ -42,6 +42,9 @@ public:
     virtual QWidget *arrivalFocus() const { return nullptr; }
     // Gives the arrival focus; a control under an open cover passes it to the cover.
     void takeArrivalFocus();
+    // Where the pupil's own work on the screen begins; the focus goes there when
+    // a panel laid over the work closes under the keyboard.
+    virtual QWidget *workStart() const { return arrivalFocus(); }
 
     enum class ScrollBar { None, Vertical };
 

@@ -28,9 +28,6 @@ public:
     void addSource(QWidget *source);
     void addTarget(QWidget *target);
 
-    // What the mouse or the keyboard is carrying, if anything.
-    QWidget *carried() const { return dragged_; }
-
     // What Space or Enter on `source` does, also when a screen reader presses it.
     void press(QWidget *source);
 

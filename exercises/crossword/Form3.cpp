@@ -163,6 +163,11 @@ QWidget *Form3::arrivalFocus() const
     return target;
 }
 
+QWidget *Form3::workStart() const
+{
+    return cell(1);
+}
+
 void Form3::hideEvent(QHideEvent *event)
 {
     if (QWidget *focus = focusWidget(); focus && isAncestorOf(focus))

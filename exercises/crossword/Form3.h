@@ -20,6 +20,7 @@ public:
 
     void load() override;
     QWidget *arrivalFocus() const override;
+    QWidget *workStart() const override;
 
     // Cell N of the grid, the text box TextN.
     QLineEdit *cell(int number) const { return cells_.at(std::size_t(number - 1)); }

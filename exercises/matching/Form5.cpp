@@ -116,7 +116,8 @@ Form5::Form5(TaskResult &record)
     setUpAccess();
 }
 
-// The pupil tabs down the targets, then down the definitions, then along the buttons.
+// The pupil tabs as one reads the screen, row by row: a term's field, then the
+// definition beside it; then along the buttons.
 void Form5::setUpAccess()
 {
     setAccessibleName(title_->text());
@@ -125,14 +126,11 @@ void Form5::setUpAccess()
         nameTarget(row);
         targets_[row]->setAccessibleDescription(
             QStringLiteral("Пробіл або Enter: покласти сюди взяте визначення або взяти текст цього поля"));
-        order << targets_[row];
-    }
-    for (int i = 0; i < matching::kRows; ++i) {
-        definitions_[i]->setAccessibleName(
-            QStringLiteral("Визначення %1: %2").arg(i + 1).arg(definitions_[i]->text()));
-        definitions_[i]->setAccessibleDescription(QStringLiteral(
+        definitions_[row]->setAccessibleName(
+            QStringLiteral("Визначення %1: %2").arg(row + 1).arg(definitions_[row]->text()));
+        definitions_[row]->setAccessibleDescription(QStringLiteral(
             "Пробіл або Enter: взяти, потім Пробіл або Enter на полі терміна: покласти, Escape: скасувати"));
-        order << definitions_[i];
+        order << targets_[row] << definitions_[row];
     }
     order << back_ << done_ << notes().openButton() << notes().box() << notes().closeButton() << next_;
     for (qsizetype i = 1; i < order.size(); ++i)
