@@ -12,7 +12,7 @@ PersistentCanvas::PersistentCanvas(DesignScreen &screen) : QObject(&screen), scr
 {
     connect(&screen, &DesignScreen::rescaled, this, [this] {
         if (!drawn_.empty())
-            rebuild();
+            screen_.update();
     });
 }
 
@@ -20,25 +20,7 @@ void PersistentCanvas::drawCircle(QPoint centre, int radius, VbColour colour, in
 {
     drawn_.push_back({centre, radius, colour, lineWidth});
     blank_ = everyRingDrawnOver();
-    const qreal dpr = screen_.devicePixelRatioF();
-    if (image_.isNull() || image_.deviceIndependentSize() != QSizeF(screen_.size())
-        || image_.devicePixelRatio() != dpr) {
-        rebuild();
-        return;
-    }
-    screen_.update(render(drawn_.back()));
-}
-
-void PersistentCanvas::rebuild()
-{
-    const qreal dpr = screen_.devicePixelRatioF();
-    const QSize size = screen_.size();
-    image_ = QImage(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(dpr);
-    image_.fill(screen_.palette().color(screen_.backgroundRole()));
-    for (const Circle &c : drawn_)
-        render(c);
-    screen_.update();
+    screen_.update(bounds(ring(drawn_.back())));
 }
 
 // A circle in the background colour takes away exactly the pixels that the
@@ -63,7 +45,7 @@ bool PersistentCanvas::everyRingDrawnOver() const
 
 // A ring is filled between two circles, without antialiasing, so that drawing
 // the same circle in the background colour takes away every pixel it set.
-QRect PersistentCanvas::render(const Circle &c)
+QPainterPath PersistentCanvas::ring(const Circle &c) const
 {
     const double k = screen_.scale();
     const QPointF centre = screen_.origin() + QPointF(c.centre) * k;
@@ -71,23 +53,48 @@ QRect PersistentCanvas::render(const Circle &c)
     const double outer = c.radius * k + half;
     const double inner = c.radius * k - half;
 
-    QPainterPath ring;
-    ring.setFillRule(Qt::OddEvenFill);
-    ring.addEllipse(centre, outer, outer);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addEllipse(centre, outer, outer);
     if (inner > 0)
-        ring.addEllipse(centre, inner, inner);
+        path.addEllipse(centre, inner, inner);
+    return path;
+}
 
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillPath(ring, vb::toQColor(c.colour));
+QRect PersistentCanvas::bounds(const QPainterPath &ring)
+{
     return ring.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void PersistentCanvas::paint(QPainter &painter, const QRect &area) const
 {
-    if (image_.isNull() || blank_)
-        return;
-    const qreal dpr = image_.devicePixelRatio();
-    const QRectF source(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr);
-    painter.drawImage(QRectF(area), image_, source);
+    if (!blank_)
+        drawAll(painter, area);
+}
+
+void PersistentCanvas::drawAll(QPainter &painter, const QRect &area) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const Circle &c : drawn_) {
+        const QPainterPath path = ring(c);
+        if (bounds(path).intersects(area))
+            painter.fillPath(path, vb::toQColor(c.colour));
+    }
+    painter.restore();
+}
+
+QImage PersistentCanvas::image() const
+{
+    if (drawn_.empty())
+        return {};
+    const qreal dpr = screen_.devicePixelRatioF();
+    const QSize size = screen_.size();
+    QImage image(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(screen_.palette().color(screen_.backgroundRole()));
+    // Every circle, even when the screen knows them all drawn over and skips them.
+    QPainter painter(&image);
+    drawAll(painter, QRect(QPoint(0, 0), size));
+    return image;
 }
