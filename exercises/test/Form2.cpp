@@ -183,7 +183,7 @@ void Form2::clickCell(int cell)
 
 Score Form2::markAnswers()
 {
-    const TestMarking result = test::mark(answers_);
+    TestMarking result = test::mark(answers_);
     wrongList_->addItems(result.listItems);
     for (int q = 0; q < kQuestions; ++q)
         if (result.right[q])
