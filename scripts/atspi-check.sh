@@ -5,7 +5,7 @@
 # Usage: scripts/atspi-check.sh [PROGRAM]   (default: the release build, made if missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh xvfb dbus-x11 at-spi2-core python3-pyatspi
+scripts/setup.sh xvfb x11-utils dbus-x11 at-spi2-core python3-pyatspi
 bin="${1:-build/release/economics}"
 if [ ! -x "$bin" ]; then
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -13,18 +13,17 @@ if [ ! -x "$bin" ]; then
     bin=build/release/economics
 fi
 
+# shellcheck source=scripts/xdisplay.sh
+. scripts/xdisplay.sh
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+    stop_xvfb
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to the pipe.
-exec {fd}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r -t 10 -u "$fd" display || { echo "atspi-check: Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
+start_xvfb 1024x768 || { echo "atspi-check: no X server"; exit 1; }
 
 # A fresh machine may have no D-Bus machine id yet, without which no session bus starts.
 if [ ! -s /etc/machine-id ] && [ ! -s /var/lib/dbus/machine-id ]; then

@@ -17,29 +17,26 @@ if [ "${1:-}" = "--smoke" ]; then
     runs=1 rounds=1 sizes=1024x768
 fi
 
-scripts/setup.sh xvfb openbox libxcb1-dev
+scripts/setup.sh xvfb x11-utils openbox libxcb1-dev
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$build" --target bare-window lesson-first-frame lesson-driver bench-table -j "$(nproc)" >/dev/null
 
-xvfb="" wm=""
+# shellcheck source=scripts/xdisplay.sh
+. scripts/xdisplay.sh
+wm=""
 stop_display() {
     [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
-    xvfb="" wm=""
+    wm=""
+    stop_xvfb
 }
 trap 'stop_display; rm -rf "${XDG_RUNTIME_DIR:?}"' EXIT
 
 # A display of its own at the given size, with openbox ready on it.
 start_display() {
-    local fifo ready
-    fifo="$(mktemp -u)"; mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    xvfb=$!
-    read -r -t 10 number <"$fifo"
-    rm -f "$fifo"
-    export DISPLAY=":$number"
+    local ready
+    start_xvfb "$1"
     ready="$(mktemp)"; rm -f "$ready"
     openbox --startup "touch $ready" >/dev/null 2>&1 &
     wm=$!

@@ -19,10 +19,13 @@ desktop-file-validate "$desktop"
 appstreamcli validate --no-net --pedantic "packaging/$id.metainfo.xml"
 lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2)
 
+# shellcheck source=scripts/xdisplay.sh
+. scripts/xdisplay.sh
 root="$(mktemp -d)"
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_xvfb
     rm -rf "$root"
 }
 trap cleanup EXIT
@@ -44,10 +47,7 @@ kill -0 "${pids[-1]}" 2>/dev/null || fail "the unpacked program ended by itself 
 kill "${pids[-1]}"
 
 # A real X server with a window manager, so that the window is shown full screen as on a desktop.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r -t 10 number <&3 || fail "Xvfb did not start"
-export DISPLAY=":$number"
+start_xvfb 1024x768 || fail "no X server"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5

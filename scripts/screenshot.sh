@@ -8,7 +8,7 @@ out="$1"; size="$2"; shift 2
 mkdir -p "$out"
 bin="${LESSON_BINARY:-build/release/economics}"
 display=":$((RANDOM % 400 + 100))"
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
 sleep 0.5
