@@ -24,8 +24,6 @@ private slots:
     void arrivalFocusIsHarmless();
     void markingHandsTheFocusOnward_data();
     void markingHandsTheFocusOnward();
-    void closingTheNotesLeavesTheFocusOnTheWork_data();
-    void closingTheNotesLeavesTheFocusOnTheWork();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
 };
@@ -122,6 +120,19 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
     add("menu_from_test", QStringList{testing, "Form1/Command5", "Form2/Command2"}, "Form1/Command1");
     add("menu_from_problems", QStringList{testing, "Form1/Command7", "Form4/Command1"}, "Form1/Command1");
     add("menu_from_results", QStringList{testing, "Form1/Command8", "Form6/Command2"}, "Form1/Command1");
+    // "Закрити конспект" vanishes under the key that pressed it: the focus must not
+    // fall to whatever comes next in the Tab chain ("Готово", "Назад").
+    add("notes_closed_on_matching",
+        QStringList{learning, "Form1/Command6", "Form5/Command4", "Form5/Command5"}, "Form5/Label6");
+    add("notes_closed_on_crossword",
+        QStringList{learning, "Form1/Command4", "Form3/Command4", "Form3/Command6"}, "Form3/Text1");
+    add("notes_closed_on_test",
+        QStringList{learning, "Form1/Command5", "Form2/Command4", "Form2/Command55"}, "Form2/Text1");
+    add("notes_closed_on_problems",
+        QStringList{learning, "Form1/Command7", "Form4/Command5", "Form4/Command66"}, "Form4/Text1");
+    // The results' notes open and close freely: back to the button that opens them.
+    add("notes_closed_on_results",
+        QStringList{learning, "Form1/Command8", "Form6/Command5", "Form6/Command3"}, "Form6/Command5");
 }
 
 void KeyboardFocusTest::arrivalFocusIsHarmless()
@@ -139,7 +150,7 @@ void KeyboardFocusTest::arrivalFocusIsHarmless()
     QCOMPARE(run.front()->objectName(), focus.section('/', 0, 0));
 
     // The crossword's first focus is "Готово", as its screen is designed.
-    if (focus.startsWith("Form3/"))
+    if (focus == QLatin1String("Form3/Command2"))
         return;
     const Stakes before = Stakes::of(run);
     press(run, Qt::Key(key));
@@ -184,46 +195,6 @@ void KeyboardFocusTest::markingHandsTheFocusOnward()
         pressByKeyboard(run, done);
     QVERIFY(!control(run.front(), done.section('/', 1))->isEnabled());
     QTRY_COMPARE(focusName(), wayOn);
-}
-
-void KeyboardFocusTest::closingTheNotesLeavesTheFocusOnTheWork_data()
-{
-    QTest::addColumn<QStringList>("keyboardPath");
-    QTest::addColumn<QString>("focus");
-    const QString learning = "Form1/Command11";
-    QTest::addRow("matching") << QStringList{learning, "Form1/Command6", "Form5/Command4", "Form5/Command5"}
-                              << "Form5/Label6";
-    QTest::addRow("crossword") << QStringList{learning, "Form1/Command4", "Form3/Command4", "Form3/Command6"}
-                               << "Form3/Text1";
-    QTest::addRow("test") << QStringList{learning, "Form1/Command5", "Form2/Command4", "Form2/Command55"}
-                          << "Form2/Text1";
-    QTest::addRow("problems") << QStringList{learning, "Form1/Command7", "Form4/Command5", "Form4/Command66"}
-                              << "Form4/Text1";
-    // The results' notes open and close freely: back to the button that opens them.
-    QTest::addRow("results") << QStringList{learning, "Form1/Command8", "Form6/Command5", "Form6/Command3"}
-                             << "Form6/Command5";
-}
-
-// "Закрити конспект" vanishes under the key that pressed it: the focus must not
-// fall to whatever comes next in the Tab chain ("Готово", "Назад").
-void KeyboardFocusTest::closingTheNotesLeavesTheFocusOnTheWork()
-{
-    QFETCH(QStringList, keyboardPath);
-    QFETCH(QString, focus);
-    Run run;
-    QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
-    QTRY_VERIFY(QApplication::focusWidget());
-    QSignalSpy ended(&run.screens(), &Screens::programEnded);
-    for (const QString &step : keyboardPath)
-        pressByKeyboard(run, step);
-    QTRY_COMPARE(focusName(), focus);
-    DesignScreen *screen = run.front();
-    const Stakes before = Stakes::of(run);
-    press(run, Qt::Key_Space);
-    press(run, Qt::Key_Space);
-    QVERIFY(ended.isEmpty());
-    QCOMPARE(run.front(), screen);
-    QVERIFY(Stakes::of(run) == before);
 }
 
 void KeyboardFocusTest::enterPressesTheFocusedButton_data()
