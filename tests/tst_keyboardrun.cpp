@@ -4,7 +4,6 @@
 
 #include "app/Form1.h"
 #include "exercises/test/Form2.h"
-#include "exercises/crossword/CrosswordGrid.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
@@ -100,10 +99,7 @@ void KeyboardRunTest::crossword(Run &run)
     Form3 &form = run.screens().form3();
     QCOMPARE(run.front(), &form);
     QVERIFY(tabTo(&form, "Text1"));
-    QString letters;
-    for (const CrosswordCell &cell : CrosswordGrid::instance().cells())
-        letters.append(cell.letter);
-    typeText(letters.toLower()); // the cursor moves on by itself, row after row
+    typeText(answers::crosswordTyping());
     tick(&form, "Timer1", 12 * 60 + 40);
     pressOn(&form, "Command2");
     QCOMPARE(labelText(&form, "Label13"), QString("Правильних слів 9"));

@@ -4,7 +4,6 @@
 
 #include "app/Form1.h"
 #include "exercises/test/Form2.h"
-#include "exercises/crossword/CrosswordGrid.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
@@ -69,10 +68,7 @@ void WholeRunTest::crossword(Run &run)
     QCOMPARE(run.front(), &form);
     click(control(&form, "Text1"));
     QTRY_COMPARE(QApplication::focusWidget(), control(&form, "Text1"));
-    QString letters;
-    for (const CrosswordCell &cell : CrosswordGrid::instance().cells())
-        letters.append(cell.letter);
-    typeText(letters.toLower()); // the focus moves on by itself, row after row
+    typeText(answers::crosswordTyping());
     tick(&form, "Timer1", 12 * 60 + 40);
     click(control<QPushButton>(&form, "Command2"));
     QCOMPARE(control<QLabel>(&form, "Label13")->text(), QString("Правильних слів 9"));

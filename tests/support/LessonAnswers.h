@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/crossword/CrosswordGrid.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,6 +14,16 @@ namespace answers {
 // Matching: each definition and the term's field it belongs in.
 inline const QList<std::pair<const char *, const char *>> kRightDrops = {
     {"Label9", "Label13"}, {"Label7", "Label14"}, {"Label6", "Label15"}, {"Label8", "Label16"}, {"Label10", "Label17"}};
+
+// Crossword: every cell's letter in cell order, typed in lower case; the cursor
+// moves on by itself, row after row.
+inline QString crosswordTyping()
+{
+    QString letters;
+    for (const CrosswordCell &cell : CrosswordGrid::instance().cells())
+        letters.append(cell.letter);
+    return letters.toLower();
+}
 
 // Test: the cell of the right option of each question (a question keeps one mark).
 inline const QList<const char *> kRightCells = {"Text1", "Text3", "Text8", "Text10", "Text16", "Text19"};
