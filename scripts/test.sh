@@ -6,6 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh hunspell hunspell-uk
+# The scripts themselves, before anything runs them.
+scripts/setup.sh shellcheck
+shellcheck scripts/*.sh .ci/run
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
