@@ -9,6 +9,10 @@ scripts/setup.sh hunspell hunspell-uk
 # The scripts themselves, before anything runs them.
 scripts/setup.sh shellcheck
 shellcheck scripts/*.sh .ci/run
+# Leaf headers, which every screen may include: none of them includes a header of the program.
+if grep -n '^#include "' app/ScreenId.h app/Module1.h app/NumberFormat.h; then
+    echo "test: a leaf header includes a header of the program" >&2; exit 1
+fi
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
