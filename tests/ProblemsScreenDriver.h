@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/KeyboardDrive.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -15,18 +16,10 @@
 // Opens the problems screen from the menu in testing mode, as the pupil would.
 inline Form4 *openProblems(Run &run)
 {
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, "Command12"));
     click(control<QPushButton>(&menu, "Command7"));
-    return &run.screens().form4();
-}
-
-// Clicks into a box and types the text key by key (Cyrillic included).
-inline void typeInto(QLineEdit *box, const QString &text)
-{
-    click(box);
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    return &screenOf<Form4>(run);
 }
 
 struct SeenMessage {

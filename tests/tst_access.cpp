@@ -77,7 +77,7 @@ void AccessTest::everyFocusableControlIsNamed()
 {
     QFETCH(QString, screen);
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command11"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command11"));
     DesignScreen &form = screenNamed(run.screens(), screen);
     QVERIFY(!accessibleName(&form).isEmpty());
 
@@ -105,8 +105,8 @@ void AccessTest::theWindowIsTheProgramsFrame()
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
     // The crossword's own caption does not rename the program's window.
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
-    click(control<QPushButton>(&run.screens().form1(), "Command4"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command12"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command4"));
     QCOMPARE(window.windowTitle(), QString("Завдання 2"));
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
 }
@@ -164,9 +164,9 @@ void AccessTest::namesSayWhereTheControlIs()
 void AccessTest::targetsNameWhatTheyHold()
 {
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
-    click(control<QPushButton>(&run.screens().form1(), "Command6"));
-    Form5 &form = run.screens().form5();
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command12"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command6"));
+    Form5 &form = screenOf<Form5>(run);
     auto *definition = control<QLabel>(&form, "Label9");
     QVERIFY(tabTo(&form, "Label9"));
     pressKey(Qt::Key_Space);
@@ -204,7 +204,7 @@ void AccessTest::markingWritesReadableLines()
     QFETCH(QString, line);
     QFETCH(QString, begins);
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command12"));
     DesignScreen &form = screenNamed(run.screens(), screen);
     run.screens().show(form);
     auto *label = control<QLabel>(&form, line);
@@ -246,7 +246,7 @@ void AccessTest::focusIsFramedOnTheGreen()
     QFETCH(QString, control);
     QFETCH(QSize, window);
     Run run;
-    click(::control<QPushButton>(&run.screens().form1(), "Command12"));
+    click(::control<QPushButton>(&screenOf<Form1>(run), "Command12"));
     DesignScreen &form = screenNamed(run.screens(), screen);
     run.screens().show(form);
     run.screens().window().resize(window);

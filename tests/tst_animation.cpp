@@ -130,7 +130,7 @@ private slots:
 void AnimationTest::loadStartsTheRings()
 {
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     QCOMPARE(enabledTimers(&menu), QStringList{"Timer1"});
     QCOMPARE(timerOf(&menu, "Timer1")->interval(), 100);
     QCOMPARE(shownButtons(&menu), QStringList{});
@@ -155,7 +155,7 @@ void AnimationTest::ringsAreOutlinesInThePalette()
     const VbColour palette[] = {0x00808080, 0x00FF0000, 0x0000FF00, 0x00FFFF00,
                                 0x000000FF, 0x00FF00FF, 0x0000FFFF, 0x00FFFFFF};
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     run.screens().window().resize(drawnAt);
     tick(&menu, "Timer1", 20);
     run.screens().window().resize(shownAt);
@@ -188,7 +188,7 @@ void AnimationTest::erasingLeavesTheScreenGreen()
     QFETCH(QSize, ringsAt);
     QFETCH(QSize, erasedAt);
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     run.screens().window().resize(ringsAt);
     tick(&menu, "Timer1", 20);
     run.screens().window().resize(erasedAt);
@@ -217,7 +217,7 @@ void AnimationTest::screenShowsItsImageWhileErasing()
 {
     QFETCH(int, erased);
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     tick(&menu, "Timer1", 20);
     tick(&menu, "Timer2", erased);
 
@@ -245,7 +245,7 @@ void AnimationTest::eachStageHandsOnToTheNext()
     QFETCH(int, stage);
     const Stage &own = kStages[stage];
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     playStages(&menu, stage);
 
     tick(&menu, own.timer, own.ticks - 1);
@@ -264,7 +264,7 @@ void AnimationTest::eachStageHandsOnToTheNext()
 void AnimationTest::titleWordsSlideInAndBounce()
 {
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     playStages(&menu, 2);
     QVERIFY(shown(control(&menu, "Label3")));
     QVERIFY(shown(control(&menu, "Label5")));
@@ -289,7 +289,7 @@ void AnimationTest::titleWordsSlideInAndBounce()
 void AnimationTest::menuAppearsWhenTheSlideEnds()
 {
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     for (int stage = 0; stage < 3; ++stage) {
         const int ticks = kStages[stage].ticks - (stage == 2 ? 1 : 0);
         for (int i = 0; i < ticks; ++i) {
@@ -314,11 +314,11 @@ void AnimationTest::menuAppearsWhenTheSlideEnds()
 void AnimationTest::returningDoesNotReplay()
 {
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, "Command12"));
     click(control<QPushButton>(&menu, "Command8"));
     QCOMPARE(run.front()->objectName(), QString("Form6"));
-    click(control<QPushButton>(&run.screens().form6(), "Command2"));
+    click(control<QPushButton>(&screenOf<Form6>(run), "Command2"));
     QCOMPARE(run.front(), &menu);
 
     QCOMPARE(enabledTimers(&menu), QStringList{});

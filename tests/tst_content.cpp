@@ -360,7 +360,7 @@ void ContentTest::notesShowTheirWholeText()
     QFETCH(QString, close);
     QFETCH(QString, box);
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, QStringLiteral("Command11")));
     if (!menuButton.isEmpty())
         click(control<QPushButton>(&menu, menuButton));

@@ -90,14 +90,14 @@ private:
 
 Form3 *CrosswordTest::open(Run &run, const QString &modeButton)
 {
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, modeButton));
     click(control<QPushButton>(&menu, "Command4"));
     if (run.front()->objectName() != QLatin1String("Form3"))
         return nullptr;
     if (!QTest::qWaitForWindowActive(&run.screens().window()))
         return nullptr;
-    return &run.screens().form3();
+    return &screenOf<Form3>(run);
 }
 
 void CrosswordTest::layout_data()
@@ -362,7 +362,7 @@ void CrosswordTest::returningFindsTheFocusWhereItWasLeft()
     click(control<QPushButton>(form, "Command3"));
     QCOMPARE(run.front()->objectName(), QString("Form1"));
     QVERIFY(!form->isAncestorOf(QApplication::focusWidget()));
-    click(control<QPushButton>(&run.screens().form1(), "Command4"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command4"));
     QCOMPARE(run.front(), form);
     QTRY_COMPARE(focusName(), QString("Command3"));
 }

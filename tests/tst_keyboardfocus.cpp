@@ -73,8 +73,8 @@ struct Stakes {
             if (run.screens().exists(screen) && !control(&screenNamed(run.screens(), screen), done)->isEnabled())
                 s.marked << screen;
         if (run.screens().exists("Form6"))
-            s.resultsShown = !control(&run.screens().form6(), "Command4")->isEnabled();
-        s.modeOpen = control(&run.screens().form1(), "Command11")->isEnabled();
+            s.resultsShown = !control(&screenOf<Form6>(run), "Command4")->isEnabled();
+        s.modeOpen = control(&screenOf<Form1>(run), "Command11")->isEnabled();
         return s;
     }
     bool operator==(const Stakes &) const = default;

@@ -23,10 +23,10 @@ const QStringList kRight = {"Label9", "Label7", "Label6", "Label8", "Label10"};
 
 Form5 &openMatching(Run &run, bool learning = false)
 {
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, learning ? "Command11" : "Command12"));
     click(control<QPushButton>(&menu, "Command6"));
-    return run.screens().form5();
+    return screenOf<Form5>(run);
 }
 
 // A point of the screen named as a drag's end: a control's centre, a point just
@@ -77,7 +77,7 @@ void performByKeyboard(Form5 &screen, Screens &screens, const QString &step)
     if (step == QLatin1String("away")) {
         QVERIFY(tabTo(&screen, "Command2"));
         pressKey(Qt::Key_Space);
-        QVERIFY(tabTo(&screens.form1(), "Command6"));
+        QVERIFY(tabTo(&screenOf<Form1>(screens), "Command6"));
         pressKey(Qt::Key_Space);
         return;
     }
@@ -381,11 +381,11 @@ void MatchingTest::dragCutShortByLeaving()
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier,
                       screen.mapTo(screen.window(), pointOf(&screen, "Label6")));
     QTest::keyClick(control<QPushButton>(&screen, "Command2"), Qt::Key_Space);
-    QCOMPARE(run.front(), &run.screens().form1());
+    QCOMPARE(run.front(), &screenOf<Form1>(run));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
                         screen.mapTo(screen.window(), pointOf(&screen, "Label13")));
 
-    click(control<QPushButton>(&run.screens().form1(), "Command6"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command6"));
     QVERIFY(!shown(control(&screen, "DragOutline")));
     QCOMPARE(target(&screen, 0)->text(), QString());
     perform(&screen, "Label9>Label13");
@@ -496,7 +496,7 @@ void MatchingTest::marksOnlyOnce()
     click(control<QPushButton>(&screen, "Command1"));
     click(control<QPushButton>(&screen, "Command2"));
     tick(&screen, "Timer1", 5);
-    click(control<QPushButton>(&run.screens().form1(), "Command6"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command6"));
 
     QCOMPARE(run.front(), &screen);
     QCOMPARE(target(&screen, 0)->text(), control<QLabel>(&screen, "Label8")->text());

@@ -45,7 +45,7 @@ void NavigationTest::startsOnTheMenuWithOnlyTheStartScreen()
 void NavigationTest::firstTaskDoesNothingBeforeAModeIsChosen()
 {
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     auto *firstTask = control<QPushButton>(&menu, "Command1");
     QVERIFY(shown(firstTask));
     QVERIFY(!firstTask->isEnabled());
@@ -71,7 +71,7 @@ void NavigationTest::menuButtonGoesToItsScreen()
     QFETCH(QString, button);
     QFETCH(QString, target);
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, "Command12"));
     click(control<QPushButton>(&menu, button));
     QCOMPARE(run.front()->objectName(), target);
@@ -98,7 +98,7 @@ void NavigationTest::backButtonReturnsToTheMenu()
     QFETCH(QString, menuButton);
     QFETCH(QString, backButton);
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, "Command11"));
     click(control<QPushButton>(&menu, menuButton));
     DesignScreen *screen = run.front();
@@ -127,7 +127,7 @@ void NavigationTest::nextButtonWorksOnlyOnceEnabled()
     QFETCH(QString, nextButton);
     QFETCH(QString, target);
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, "Command12"));
     click(control<QPushButton>(&menu, menuButton));
     DesignScreen *screen = run.front();
@@ -199,11 +199,11 @@ void NavigationTest::exitEndsTheProgram()
     QFETCH(bool, fromResults);
     Run run;
     QSignalSpy ended(&run.screens(), &Screens::programEnded);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     if (fromResults) {
         click(control<QPushButton>(&menu, "Command11"));
         click(control<QPushButton>(&menu, "Command8"));
-        click(control<QPushButton>(&run.screens().form6(), "Command1"));
+        click(control<QPushButton>(&screenOf<Form6>(run), "Command1"));
     } else {
         click(control<QPushButton>(&menu, "Command2"));
     }
@@ -214,10 +214,10 @@ void NavigationTest::exitEndsTheProgram()
 void NavigationTest::screenKeepsItsStateWhenLeft()
 {
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, "Command11"));
     click(control<QPushButton>(&menu, "Command4"));
-    Form3 &crossword = run.screens().form3();
+    Form3 &crossword = screenOf<Form3>(run);
     click(crossword.notes().openButton());
     tick(&crossword, "Timer1", 3);
     click(control<QPushButton>(&crossword, "Command3"));

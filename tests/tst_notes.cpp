@@ -30,7 +30,7 @@ private slots:
 namespace {
 void chooseMode(Run &run, const char *button)
 {
-    click(control<QPushButton>(&run.screens().form1(), button));
+    click(control<QPushButton>(&screenOf<Form1>(run), button));
 }
 } // namespace
 
@@ -52,7 +52,7 @@ void NotesTest::exercisePanelOpensOnceInLearningMode()
     QFETCH(QString, back);
     Run run;
     chooseMode(run, "Command11");
-    click(control<QPushButton>(&run.screens().form1(), menuButton));
+    click(control<QPushButton>(&screenOf<Form1>(run), menuButton));
     ExerciseScreen &form = exerciseNamed(run.screens(), screen);
     NotesPanel &notes = form.notes();
     QCOMPARE(notes.state(), State::Available);
@@ -74,7 +74,7 @@ void NotesTest::exercisePanelOpensOnceInLearningMode()
 
     // Closing is final, also after leaving the screen and coming back.
     click(control<QPushButton>(&form, back));
-    click(control<QPushButton>(&run.screens().form1(), menuButton));
+    click(control<QPushButton>(&screenOf<Form1>(run), menuButton));
     QCOMPARE(notes.state(), State::Used);
 }
 
@@ -83,10 +83,10 @@ void NotesTest::exercisePanelIsUnavailableInTestingMode()
     Run run;
     chooseMode(run, "Command12");
     for (const char *menuButton : {"Command6", "Command4", "Command5", "Command7"}) {
-        click(control<QPushButton>(&run.screens().form1(), menuButton));
+        click(control<QPushButton>(&screenOf<Form1>(run), menuButton));
         auto &form = static_cast<ExerciseScreen &>(*run.front());
         QCOMPARE(form.notes().state(), State::Unavailable);
-        run.screens().show(run.screens().form1());
+        run.screens().show(screenOf<Form1>(run));
     }
 }
 
@@ -94,8 +94,8 @@ void NotesTest::resultsPanelTogglesFreely()
 {
     Run run;
     chooseMode(run, "Command11");
-    click(control<QPushButton>(&run.screens().form1(), "Command8"));
-    NotesPanel &notes = run.screens().form6().notes();
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command8"));
+    NotesPanel &notes = screenOf<Form6>(run).notes();
     QVERIFY(shown(notes.openButton()) && notes.openButton()->isEnabled());
     QVERIFY(shown(notes.closeButton()));
 
@@ -115,7 +115,7 @@ void NotesTest::resultsPanelWaitsInTestingMode()
 {
     Run run;
     chooseMode(run, "Command12");
-    NotesPanel &notes = run.screens().form6().notes();
+    NotesPanel &notes = screenOf<Form6>(run).notes();
     QVERIFY(!shown(notes.openButton()));
     QVERIFY(!notes.openButton()->isEnabled());
 }
@@ -150,7 +150,7 @@ void NotesTest::boxesAtTheirPlaces()
     Run run;
     Screens &s = run.screens();
     DesignScreen *form = &screenNamed(s, screen);
-    NotesPanel &notes = screen == "Form6" ? s.form6().notes() : exerciseNamed(s, screen).notes();
+    NotesPanel &notes = screen == "Form6" ? screenOf<Form6>(s).notes() : exerciseNamed(s, screen).notes();
     QCOMPARE(notes.openButton(), control<QPushButton>(form, open));
     QCOMPARE(notes.closeButton(), control<QPushButton>(form, close));
     QCOMPARE(notes.box(), control<QTextEdit>(form, box));
@@ -176,8 +176,8 @@ void NotesTest::openBoxKeepsControlsUnderItOutOfReach()
 {
     Run run;
     chooseMode(run, "Command11");
-    click(control<QPushButton>(&run.screens().form1(), "Command7"));
-    Form4 &problems = run.screens().form4();
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command7"));
+    Form4 &problems = screenOf<Form4>(run);
     NotesPanel &notes = problems.notes();
 
     // A control of the exercise lying in the box's area.

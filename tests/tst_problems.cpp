@@ -338,7 +338,7 @@ void ProblemsTest::markingHappensOnce()
     // Leaving for the menu and coming back shows the screen as it was marked.
     click(control<QPushButton>(screen, "Command1"));
     QCOMPARE(run.front()->objectName(), QString("Form1"));
-    click(control<QPushButton>(&run.screens().form1(), "Command7"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command7"));
     QCOMPARE(run.front(), screen);
     QVERIFY(!done->isEnabled());
     QCOMPARE(control<QLabel>(screen, "Label33")->text(), QString("Відсоток  22,22%"));

@@ -34,7 +34,7 @@ QStringList textsOf(QWidget *screen, const QStringList &names)
 
 Form6 &openResults(Run &run)
 {
-    Form6 &results = run.screens().form6();
+    Form6 &results = screenOf<Form6>(run);
     run.screens().show(results);
     return results;
 }
@@ -200,7 +200,7 @@ void ResultsScreenTest::resultOffersTheNotes()
     QFETCH(QString, modeButton);
     QFETCH(bool, offeredBefore);
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     if (!modeButton.isEmpty())
         click(control<QPushButton>(&menu, modeButton));
     Form6 &results = openResults(run);

@@ -127,8 +127,8 @@ void StopwatchTest::hourOnEachScreen()
     QFETCH(QString, afterAnHour);
     QFETCH(QString, afterAnHourAndAMinute);
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
-    click(control<QPushButton>(&run.screens().form1(), menuButton));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command12"));
+    click(control<QPushButton>(&screenOf<Form1>(run), menuButton));
     auto *screen = qobject_cast<ExerciseScreen *>(run.front());
     QVERIFY(screen);
     auto *minutes = control<QLabel>(screen, minutesLabel);
@@ -153,7 +153,7 @@ void StopwatchTest::hourOnEachScreen()
 void StopwatchTest::firstTickShowsTheTimeAndHidesTheColon()
 {
     Run run;
-    Form2 &test = run.screens().form2();
+    Form2 &test = screenOf<Form2>(run);
     auto *minutes = control<QLabel>(&test, "Label12");
     auto *colon = control<QLabel>(&test, "Label13");
     auto *seconds = control<QLabel>(&test, "Label11");
@@ -176,7 +176,7 @@ void StopwatchTest::firstTickShowsTheTimeAndHidesTheColon()
 void StopwatchTest::hiddenScreenKeepsCounting()
 {
     Run run;
-    Form5 &matching = run.screens().form5(); // created, never shown
+    Form5 &matching = screenOf<Form5>(run); // created, never shown
     QVERIFY(!matching.isVisible());
     tick(&matching, "Timer1", 60 * 100);
     QCOMPARE(control<QLabel>(&matching, "Label19")->text(), QString("100"));
@@ -186,7 +186,7 @@ void StopwatchTest::hiddenScreenKeepsCounting()
 void StopwatchTest::stopFreezesTheDisplay()
 {
     Run run;
-    Form4 &problems = run.screens().form4();
+    Form4 &problems = screenOf<Form4>(run);
     tick(&problems, "Timer1", 75);
     problems.stopwatch().stop();
     QVERIFY(!problems.stopwatch().isRunning());

@@ -26,7 +26,7 @@ private slots:
 void StudyModesTest::menuBeforeAModeIsChosen()
 {
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     for (const char *name : {"Label1", "Label2", "Label4", "Label8", "Label9", "Label6", "Label7", "Command1",
                              "Command9", "Command2", "Command11", "Command12"})
         QVERIFY2(shown(control(&menu, name)), name);
@@ -58,11 +58,11 @@ void StudyModesTest::modeChoiceSetsEveryScreen()
     QFETCH(bool, learning);
     Run run;
     Screens &s = run.screens();
-    Form1 &menu = s.form1();
+    Form1 &menu = screenOf<Form1>(s);
     click(control<QPushButton>(&menu, modeButton));
 
     QCOMPARE(control<QLabel>(&menu, "Label7")->text(), caption);
-    QCOMPARE(control<QLabel>(&s.form6(), "Label32")->text(), caption);
+    QCOMPARE(control<QLabel>(&screenOf<Form6>(s), "Label32")->text(), caption);
     QVERIFY(!control(&menu, "Command11")->isEnabled());
     QVERIFY(!control(&menu, "Command12")->isEnabled());
     QVERIFY(control(&menu, "Command1")->isEnabled());
@@ -70,12 +70,12 @@ void StudyModesTest::modeChoiceSetsEveryScreen()
         QVERIFY2(shown(control(&menu, name)), name);
 
     // The exercise screens' notes buttons, whenever those screens come into being.
-    for (ExerciseScreen *screen : std::initializer_list<ExerciseScreen *>{&s.form2(), &s.form3(), &s.form4(), &s.form5()}) {
+    for (ExerciseScreen *screen : std::initializer_list<ExerciseScreen *>{&screenOf<Form2>(s), &screenOf<Form3>(s), &screenOf<Form4>(s), &screenOf<Form5>(s)}) {
         QCOMPARE(shown(screen->notes().openButton()), learning);
         QVERIFY(screen->notes().openButton()->isEnabled());
     }
-    QPushButton *resultsNotes = control<QPushButton>(&s.form6(), "Command5");
-    QCOMPARE(resultsNotes, s.form6().notes().openButton());
+    QPushButton *resultsNotes = control<QPushButton>(&screenOf<Form6>(s), "Command5");
+    QCOMPARE(resultsNotes, screenOf<Form6>(s).notes().openButton());
     QCOMPARE(shown(resultsNotes), learning);
     QCOMPARE(resultsNotes->isEnabled(), learning);
 
@@ -88,35 +88,35 @@ void StudyModesTest::learningCreatesEveryScreenAndStartsEveryStopwatch()
 {
     Run run;
     Screens &s = run.screens();
-    click(control<QPushButton>(&s.form1(), "Command11"));
+    click(control<QPushButton>(&screenOf<Form1>(s), "Command11"));
     QCOMPARE(s.creationOrder(), (QStringList{"Form1", "Form6", "Form2", "Form3", "Form4", "Form5"}));
-    QCOMPARE(run.front(), &s.form1());
-    for (ExerciseScreen *screen : std::initializer_list<ExerciseScreen *>{&s.form2(), &s.form3(), &s.form4(), &s.form5()}) {
+    QCOMPARE(run.front(), &screenOf<Form1>(s));
+    for (ExerciseScreen *screen : std::initializer_list<ExerciseScreen *>{&screenOf<Form2>(s), &screenOf<Form3>(s), &screenOf<Form4>(s), &screenOf<Form5>(s)}) {
         QVERIFY(screen->stopwatch().isRunning());
         QVERIFY(!screen->isVisible());
     }
 
     // Ten minutes after the choice, an exercise opened for the first time shows them.
-    tick(&s.form2(), "Timer1", 600);
-    click(control<QPushButton>(&s.form1(), "Command5"));
-    QCOMPARE(control<QLabel>(&s.form2(), "Label12")->text(), QString("10"));
-    QCOMPARE(control<QLabel>(&s.form2(), "Label11")->text(), QString("00"));
+    tick(&screenOf<Form2>(s), "Timer1", 600);
+    click(control<QPushButton>(&screenOf<Form1>(s), "Command5"));
+    QCOMPARE(control<QLabel>(&screenOf<Form2>(s), "Label12")->text(), QString("10"));
+    QCOMPARE(control<QLabel>(&screenOf<Form2>(s), "Label11")->text(), QString("00"));
 }
 
 void StudyModesTest::testingCreatesExerciseScreensWhenFirstOpened()
 {
     Run run;
     Screens &s = run.screens();
-    click(control<QPushButton>(&s.form1(), "Command12"));
+    click(control<QPushButton>(&screenOf<Form1>(s), "Command12"));
     QCOMPARE(s.creationOrder(), (QStringList{"Form1", "Form6"}));
 
-    click(control<QPushButton>(&s.form1(), "Command4"));
+    click(control<QPushButton>(&screenOf<Form1>(s), "Command4"));
     QCOMPARE(s.creationOrder(), (QStringList{"Form1", "Form6", "Form3"}));
-    QVERIFY(s.form3().stopwatch().isRunning());
+    QVERIFY(screenOf<Form3>(s).stopwatch().isRunning());
     QVERIFY(!s.exists("Form5"));
 
-    click(control<QPushButton>(&s.form3(), "Command3"));
-    click(control<QPushButton>(&s.form1(), "Command1"));
+    click(control<QPushButton>(&screenOf<Form3>(s), "Command3"));
+    click(control<QPushButton>(&screenOf<Form1>(s), "Command1"));
     QCOMPARE(s.creationOrder(), (QStringList{"Form1", "Form6", "Form3", "Form5"}));
     QCOMPARE(run.front()->objectName(), QString("Form5"));
 }
@@ -124,7 +124,7 @@ void StudyModesTest::testingCreatesExerciseScreensWhenFirstOpened()
 void StudyModesTest::aboutPanelOpensAndCloses()
 {
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     auto *about = control<QPushButton>(&menu, "Command9");
     auto *panel = control<QTextEdit>(&menu, "Text1");
     auto *ok = control<QPushButton>(&menu, "Command10");

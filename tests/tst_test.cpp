@@ -48,10 +48,10 @@ QString wrongItem(int question) { return QString(10, QLatin1Char(' ')) + QString
 // The test screen as the pupil reaches it: testing mode, then "Тест" on the menu.
 Form2 &openTest(Run &run, const char *modeButton = "Command12")
 {
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, modeButton));
     click(control<QPushButton>(&menu, "Command5"));
-    return run.screens().form2();
+    return screenOf<Form2>(run);
 }
 
 void clickCells(QWidget *screen, const QStringList &names)
@@ -271,7 +271,7 @@ void TestScreenTest::markingStopsTheStopwatch()
     // Away to the menu and back: the test is as it was left, its clock still.
     click(control<QPushButton>(&form, "Command2"));
     tick(&form, "Timer1", 5);
-    click(control<QPushButton>(&run.screens().form1(), "Command5"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command5"));
     QCOMPARE(run.front(), &form);
     QCOMPARE(control<QLabel>(&form, "Label12")->text(), QString("01"));
     QCOMPARE(control<QLabel>(&form, "Label11")->text(), QString("15"));

@@ -27,7 +27,7 @@ void TestSupportTest::missingControlFailsTheTest()
 {
     QFETCH(QString, name);
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     QEXPECT_FAIL("", "the control is missing on purpose", Continue);
     auto *button = control<QPushButton>(&menu, name);
     // Unless the lookup has failed, the expected failure falls on this check, which then fails as a pass.

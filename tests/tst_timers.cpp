@@ -77,7 +77,7 @@ void TimersTest::animationHandsOverAtTheStageIntervals()
 {
     const QList<Intervals> stages = {{{"Timer1", 100}}, {{"Timer2", 50}}, {{"Timer3", 5}}, {{"Timer4", 1000}}, {}};
     Run run(Run::BeforeAnimation, Run::RealTime);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     for (qsizetype stage = 0; stage + 1 < stages.size(); ++stage) {
         QCOMPARE(runningTimers(&menu), stages[stage]);
         // Each stage ends on its own count of ticks; run it out however many the clock has given.
@@ -92,7 +92,7 @@ void TimersTest::animationHandsOverAtTheStageIntervals()
 void TimersTest::realTickReachesTheStartScreen()
 {
     Run run(Run::BeforeAnimation, Run::RealTime);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     QVERIFY(menu.canvas().image().isNull());
     // The first ring is drawn by the first tick, a tenth of a second after the start.
     QTRY_VERIFY(!menu.canvas().image().isNull());
@@ -113,7 +113,7 @@ void TimersTest::doneStopsTheRunningStopwatch()
     QFETCH(QString, menuButton);
     QFETCH(QString, done);
     Run run(Run::AtMenu, Run::RealTime);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     click(control<QPushButton>(&menu, "Command12"));
     click(control<QPushButton>(&menu, menuButton));
     DesignScreen *screen = run.front();

@@ -85,5 +85,5 @@ ExerciseScreen &exerciseNamed(Screens &s, const QString &name)
     if (auto *exercise = qobject_cast<ExerciseScreen *>(&screenNamed(s, name)))
         return *exercise;
     QTest::qFail(qPrintable(QStringLiteral("%1 is no exercise screen").arg(name)), __FILE__, __LINE__);
-    return s.form5();
+    return screenOf<Form5>(s);
 }
