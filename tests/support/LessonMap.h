@@ -32,22 +32,37 @@ struct Exercise {
     const char *notesBox;
     const char *timer;   // the stopwatch's timer
     const char *minutes; // the stopwatch's minutes label
+    const char *seconds; // the stopwatch's seconds label
     const char *count;   // the count line written by "Готово"
     const char *percent; // the percent line written by "Готово"
     TaskResult Module1::*record;
     bool hourWraps; // whether the stopwatch's minutes start again at 00 after 59
 };
 
+// clang-format off
 inline constexpr std::array<Exercise, 4> kExercises = {{
-    {"matching", ScreenId::Matching, "Form5", "Command6", "Command1", "Command3", "Form3", "Command2", "Command4",
-     "Command5", "Text1", "Timer1", "Label19", "Label12", "Label18", &Module1::MatchingResult, false},
-    {"crossword", ScreenId::Crossword, "Form3", "Command4", "Command2", "Command1", "Form2", "Command3", "Command4",
-     "Command6", "Text57", "Timer1", "Label16", "Label13", "Label14", &Module1::CrosswordResult, true},
-    {"test", ScreenId::Test, "Form2", "Command5", "Command3", "Command1", "Form4", "Command2", "Command4",
-     "Command55", "Text21", "Timer1", "Label12", "Label3", "Label4", &Module1::TestResult, true},
-    {"problems", ScreenId::Problems, "Form4", "Command7", "Command2", "Command3", "Form6", "Command1", "Command5",
-     "Command66", "Text14", "Timer1", "Label16", "Label32", "Label33", &Module1::ProblemsResult, true},
+    {.tag = "matching", .id = ScreenId::Matching, .screen = "Form5", .menuButton = "Command6",
+     .done = "Command1", .wayOn = "Command3", .nextScreen = "Form3", .back = "Command2",
+     .notesOpen = "Command4", .notesClose = "Command5", .notesBox = "Text1",
+     .timer = "Timer1", .minutes = "Label19", .seconds = "Label21", .count = "Label12", .percent = "Label18",
+     .record = &Module1::MatchingResult, .hourWraps = false},
+    {.tag = "crossword", .id = ScreenId::Crossword, .screen = "Form3", .menuButton = "Command4",
+     .done = "Command2", .wayOn = "Command1", .nextScreen = "Form2", .back = "Command3",
+     .notesOpen = "Command4", .notesClose = "Command6", .notesBox = "Text57",
+     .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label13", .percent = "Label14",
+     .record = &Module1::CrosswordResult, .hourWraps = true},
+    {.tag = "test", .id = ScreenId::Test, .screen = "Form2", .menuButton = "Command5",
+     .done = "Command3", .wayOn = "Command1", .nextScreen = "Form4", .back = "Command2",
+     .notesOpen = "Command4", .notesClose = "Command55", .notesBox = "Text21",
+     .timer = "Timer1", .minutes = "Label12", .seconds = "Label11", .count = "Label3", .percent = "Label4",
+     .record = &Module1::TestResult, .hourWraps = true},
+    {.tag = "problems", .id = ScreenId::Problems, .screen = "Form4", .menuButton = "Command7",
+     .done = "Command2", .wayOn = "Command3", .nextScreen = "Form6", .back = "Command1",
+     .notesOpen = "Command5", .notesClose = "Command66", .notesBox = "Text14",
+     .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label32", .percent = "Label33",
+     .record = &Module1::ProblemsResult, .hourWraps = true},
 }};
+// clang-format on
 
 // The start menu's own controls.
 struct Menu {
