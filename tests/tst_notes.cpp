@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -27,33 +28,18 @@ private slots:
     void openBoxKeepsControlsUnderItOutOfReach();
 };
 
-namespace {
-void chooseMode(Run &run, const char *button)
-{
-    click(control<QPushButton>(&screenOf<Form1>(run), button));
-}
-} // namespace
+using namespace lesson;
 
 void NotesTest::exercisePanelOpensOnceInLearningMode_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("menuButton");
-    QTest::addColumn<QString>("back");
-    QTest::addRow("test") << "Form2" << "Command5" << "Command2";
-    QTest::addRow("crossword") << "Form3" << "Command4" << "Command3";
-    QTest::addRow("problems") << "Form4" << "Command7" << "Command1";
-    QTest::addRow("matching") << "Form5" << "Command6" << "Command2";
+    addExerciseRows();
 }
 
 void NotesTest::exercisePanelOpensOnceInLearningMode()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, menuButton);
-    QFETCH(QString, back);
+    const Exercise &e = fetchExercise();
     Run run;
-    chooseMode(run, "Command11");
-    click(control<QPushButton>(&screenOf<Form1>(run), menuButton));
-    ExerciseScreen &form = exerciseNamed(run.screens(), screen);
+    ExerciseScreen &form = open(run, e, Mode::Learning);
     NotesPanel &notes = form.notes();
     QCOMPARE(notes.state(), State::Available);
     QVERIFY(!shown(notes.closeButton()) && !shown(notes.box()));
@@ -64,7 +50,7 @@ void NotesTest::exercisePanelOpensOnceInLearningMode()
     QVERIFY(shown(notes.openButton()));
     QCOMPARE(form.childAt(notes.closeButton()->geometry().center()), notes.closeButton());
     // The bottom row and the stopwatch stay outside the box.
-    QVERIFY(!notes.box()->geometry().intersects(control(&form, back)->geometry()));
+    QVERIFY(!notes.box()->geometry().intersects(control(&form, e.back)->geometry()));
     QVERIFY(!notes.box()->geometry().intersects(notes.openButton()->geometry()));
 
     click(notes.closeButton());
@@ -73,28 +59,28 @@ void NotesTest::exercisePanelOpensOnceInLearningMode()
     QCOMPARE(notes.state(), State::Used);
 
     // Closing is final, also after leaving the screen and coming back.
-    click(control<QPushButton>(&form, back));
-    click(control<QPushButton>(&screenOf<Form1>(run), menuButton));
+    pressBack(&form, e);
+    open(run, e);
     QCOMPARE(notes.state(), State::Used);
 }
 
 void NotesTest::exercisePanelIsUnavailableInTestingMode()
 {
     Run run;
-    chooseMode(run, "Command12");
-    for (const char *menuButton : {"Command6", "Command4", "Command5", "Command7"}) {
-        click(control<QPushButton>(&screenOf<Form1>(run), menuButton));
-        auto &form = static_cast<ExerciseScreen &>(*run.front());
+    chooseMode(run, Mode::Testing);
+    for (const Exercise &e : kExercises) {
+        ExerciseScreen &form = open(run, e);
         QCOMPARE(form.notes().state(), State::Unavailable);
-        run.screens().show(screenOf<Form1>(run));
+        QVERIFY(!shown(control(&form, e.notesOpen)));
+        run.screens().show(ScreenId::Start);
     }
 }
 
 void NotesTest::resultsPanelTogglesFreely()
 {
     Run run;
-    chooseMode(run, "Command11");
-    click(control<QPushButton>(&screenOf<Form1>(run), "Command8"));
+    chooseMode(run, Mode::Learning);
+    click(control<QPushButton>(&screenOf<Form1>(run), Menu::results));
     NotesPanel &notes = screenOf<Form6>(run).notes();
     QVERIFY(shown(notes.openButton()) && notes.openButton()->isEnabled());
     QVERIFY(shown(notes.closeButton()));
@@ -114,7 +100,7 @@ void NotesTest::resultsPanelTogglesFreely()
 void NotesTest::resultsPanelWaitsInTestingMode()
 {
     Run run;
-    chooseMode(run, "Command12");
+    chooseMode(run, Mode::Testing);
     NotesPanel &notes = screenOf<Form6>(run).notes();
     QVERIFY(!shown(notes.openButton()));
     QVERIFY(!notes.openButton()->isEnabled());
@@ -175,9 +161,7 @@ void NotesTest::boxesAtTheirPlaces()
 void NotesTest::openBoxKeepsControlsUnderItOutOfReach()
 {
     Run run;
-    chooseMode(run, "Command11");
-    click(control<QPushButton>(&screenOf<Form1>(run), "Command7"));
-    Form4 &problems = screenOf<Form4>(run);
+    Form4 &problems = open<Form4>(run, Mode::Learning);
     NotesPanel &notes = problems.notes();
 
     // A control of the exercise lying in the box's area.
