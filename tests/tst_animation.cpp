@@ -26,11 +26,6 @@ const QStringList kTitleBlockAndMenu = {"Label1",  "Label2",  "Label4",    "Comm
                                         "Command9", "Command2", "Command11", "Command12"};
 const QStringList kDefinitionsAndCredit = {"Label8", "Label9", "Label6"};
 
-Timer *timerOf(QWidget *screen, const char *name)
-{
-    return screen->findChild<Timer *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
 QStringList enabledTimers(QWidget *screen)
 {
     QStringList on;

@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -25,11 +26,6 @@ private slots:
 namespace {
 using Intervals = QMap<QString, int>;
 
-Timer *timerOf(QWidget *screen, const QString &name)
-{
-    return screen->findChild<Timer *>(name, Qt::FindDirectChildrenOnly);
-}
-
 // The screen's timers that the clock is driving now, with their intervals.
 Intervals runningTimers(QWidget *screen)
 {
@@ -55,10 +51,8 @@ void TimersTest::designTimersRunFromCreation_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<Intervals>("running");
     QTest::addRow("start_rings") << "Form1" << Intervals{{"Timer1", 100}};
-    QTest::addRow("matching_stopwatch") << "Form5" << Intervals{{"Timer1", 1000}};
-    QTest::addRow("crossword_stopwatch") << "Form3" << Intervals{{"Timer1", 1000}};
-    QTest::addRow("test_stopwatch") << "Form2" << Intervals{{"Timer1", 1000}};
-    QTest::addRow("problems_stopwatch") << "Form4" << Intervals{{"Timer1", 1000}};
+    for (const lesson::Exercise &e : lesson::kExercises)
+        QTest::addRow("%s_stopwatch", e.tag) << e.screen << Intervals{{e.timer, 1000}};
     QTest::addRow("results_none") << "Form6" << Intervals{};
 }
 
@@ -100,26 +94,17 @@ void TimersTest::realTickReachesTheStartScreen()
 
 void TimersTest::doneStopsTheRunningStopwatch_data()
 {
-    QTest::addColumn<QString>("menuButton");
-    QTest::addColumn<QString>("done");
-    QTest::addRow("matching") << "Command6" << "Command1";
-    QTest::addRow("crossword") << "Command4" << "Command2";
-    QTest::addRow("test") << "Command5" << "Command3";
-    QTest::addRow("problems") << "Command7" << "Command2";
+    lesson::addExerciseRows();
 }
 
 void TimersTest::doneStopsTheRunningStopwatch()
 {
-    QFETCH(QString, menuButton);
-    QFETCH(QString, done);
+    const lesson::Exercise &e = lesson::fetchExercise();
     Run run(Run::AtMenu, Run::RealTime);
-    Form1 &menu = screenOf<Form1>(run);
-    click(control<QPushButton>(&menu, "Command12"));
-    click(control<QPushButton>(&menu, menuButton));
-    DesignScreen *screen = run.front();
-    QCOMPARE(runningTimers(screen), (Intervals{{"Timer1", 1000}}));
-    click(control<QPushButton>(screen, done));
-    QCOMPARE(runningTimers(screen), Intervals{});
+    ExerciseScreen &screen = lesson::open(run, e, lesson::Mode::Testing);
+    QCOMPARE(runningTimers(&screen), (Intervals{{e.timer, 1000}}));
+    lesson::pressDone(&screen, e);
+    QCOMPARE(runningTimers(&screen), Intervals{});
 }
 
 QTEST_MAIN(TimersTest)

@@ -53,10 +53,18 @@ void clickAt(QWidget *screen, QPoint pos)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(screen, pos));
 }
 
+Timer *timerOf(QWidget *screen, const QString &name)
+{
+    if (auto *timer = screen->findChild<Timer *>(name, Qt::FindDirectChildrenOnly))
+        return timer;
+    QTest::qFail(qPrintable(QStringLiteral("no timer %1 on %2").arg(name, screen->objectName())), __FILE__,
+                 __LINE__);
+    return new Timer("", 1000, screen); // disabled, so it never ticks
+}
+
 void tick(QWidget *screen, const QString &timerName, int n)
 {
-    auto *timer = screen->findChild<Timer *>(timerName, Qt::FindDirectChildrenOnly);
-    QVERIFY2(timer, qPrintable(timerName));
+    Timer *timer = timerOf(screen, timerName);
     for (int i = 0; i < n; ++i)
         timer->tick();
 }

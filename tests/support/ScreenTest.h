@@ -87,6 +87,11 @@ template <class W = QWidget> W *control(QWidget *screen, const QString &name)
     }
 }
 
+// A timer of a screen by its design name. A missing one fails the test, which
+// goes on with a stand-in that never ticks.
+class Timer;
+Timer *timerOf(QWidget *screen, const QString &name);
+
 // A left click in the middle of a control, as the mouse would give it.
 void click(QWidget *w);
 // A left click at a point of the screen: it reaches whatever lies on top there.
