@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -108,44 +109,28 @@ void StopwatchTest::labelsAtTheirPlaces()
 
 void StopwatchTest::hourOnEachScreen_data()
 {
-    QTest::addColumn<QString>("menuButton");
-    QTest::addColumn<QString>("minutesLabel");
-    QTest::addColumn<QString>("done");
-    QTest::addColumn<QString>("afterAnHour");     // the minutes shown on the tick after 59:59
-    QTest::addColumn<QString>("afterAnHourAndAMinute");
-    QTest::addRow("test_wraps") << "Command5" << "Label12" << "Command3" << "00" << "01";
-    QTest::addRow("crossword_wraps") << "Command4" << "Label16" << "Command2" << "00" << "01";
-    QTest::addRow("problems_wraps") << "Command7" << "Label16" << "Command2" << "00" << "01";
-    QTest::addRow("matching_goes_on") << "Command6" << "Label19" << "Command1" << "60" << "61";
+    lesson::addExerciseRows();
 }
 
 void StopwatchTest::hourOnEachScreen()
 {
-    QFETCH(QString, menuButton);
-    QFETCH(QString, minutesLabel);
-    QFETCH(QString, done);
-    QFETCH(QString, afterAnHour);
-    QFETCH(QString, afterAnHourAndAMinute);
+    const lesson::Exercise &e = lesson::fetchExercise();
+    // The minutes shown on the tick after 59:59, and a minute later.
+    const QString afterAnHour = e.hourWraps ? "00" : "60";
+    const QString afterAnHourAndAMinute = e.hourWraps ? "01" : "61";
     Run run;
-    click(control<QPushButton>(&screenOf<Form1>(run), "Command12"));
-    click(control<QPushButton>(&screenOf<Form1>(run), menuButton));
-    auto *screen = qobject_cast<ExerciseScreen *>(run.front());
-    QVERIFY(screen);
-    auto *minutes = control<QLabel>(screen, minutesLabel);
-    tick(screen, "Timer1", 60 * 60 - 1);
+    ExerciseScreen &screen = lesson::open(run, e, lesson::Mode::Testing);
+    auto *minutes = control<QLabel>(&screen, e.minutes);
+    tick(&screen, e.timer, 60 * 60 - 1);
     QCOMPARE(minutes->text(), QString("59"));
-    tick(screen, "Timer1");
+    tick(&screen, e.timer);
     QCOMPARE(minutes->text(), afterAnHour);
-    tick(screen, "Timer1", 60 + 7);
+    tick(&screen, e.timer, 60 + 7);
     QCOMPARE(minutes->text(), afterAnHourAndAMinute);
 
     // "Готово" stores the time as it is shown.
-    click(control<QPushButton>(screen, done));
-    const Module1 &store = run.results();
-    const TaskResult &stored = screen->objectName() == "Form5" ? store.MatchingResult
-        : screen->objectName() == "Form3"                      ? store.CrosswordResult
-        : screen->objectName() == "Form2"                      ? store.TestResult
-                                                               : store.ProblemsResult;
+    lesson::pressDone(&screen, e);
+    const TaskResult &stored = lesson::recordOf(run, e);
     QCOMPARE(int(stored.Minutes), afterAnHourAndAMinute.toInt());
     QCOMPARE(int(stored.Seconds), 7);
 }
