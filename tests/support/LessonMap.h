@@ -127,6 +127,7 @@ inline const TaskResult &recordOf(Run &run, const Exercise &e)
 } // namespace lesson
 
 Q_DECLARE_METATYPE(const lesson::Exercise *)
+Q_DECLARE_METATYPE(lesson::Mode)
 
 template <class Form> Form &lesson::open(Run &run, Mode mode)
 {
