@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/KeyboardDrive.h"
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -12,15 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-
-// Opens the problems screen from the menu in testing mode, as the pupil would.
-inline Form4 *openProblems(Run &run)
-{
-    Form1 &menu = screenOf<Form1>(run);
-    click(control<QPushButton>(&menu, "Command12"));
-    click(control<QPushButton>(&menu, "Command7"));
-    return &screenOf<Form4>(run);
-}
 
 struct SeenMessage {
     QString text;
