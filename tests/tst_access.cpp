@@ -1,4 +1,5 @@
 #include "support/KeyboardDrive.h"
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -77,7 +78,7 @@ void AccessTest::everyFocusableControlIsNamed()
 {
     QFETCH(QString, screen);
     Run run;
-    click(control<QPushButton>(&screenOf<Form1>(run), "Command11"));
+    lesson::chooseMode(run, lesson::Mode::Learning);
     DesignScreen &form = screenNamed(run.screens(), screen);
     QVERIFY(!accessibleName(&form).isEmpty());
 
@@ -105,8 +106,7 @@ void AccessTest::theWindowIsTheProgramsFrame()
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
     // The crossword's own caption does not rename the program's window.
-    click(control<QPushButton>(&screenOf<Form1>(run), "Command12"));
-    click(control<QPushButton>(&screenOf<Form1>(run), "Command4"));
+    lesson::open(run, lesson::exercise(ScreenId::Crossword), lesson::Mode::Testing);
     QCOMPARE(window.windowTitle(), QString("Завдання 2"));
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
 }
@@ -164,9 +164,7 @@ void AccessTest::namesSayWhereTheControlIs()
 void AccessTest::targetsNameWhatTheyHold()
 {
     Run run;
-    click(control<QPushButton>(&screenOf<Form1>(run), "Command12"));
-    click(control<QPushButton>(&screenOf<Form1>(run), "Command6"));
-    Form5 &form = screenOf<Form5>(run);
+    Form5 &form = lesson::open<Form5>(run, lesson::Mode::Testing);
     auto *definition = control<QLabel>(&form, "Label9");
     QVERIFY(tabTo(&form, "Label9"));
     pressKey(Qt::Key_Space);
@@ -188,11 +186,10 @@ void AccessTest::markingWritesReadableLines_data()
     QTest::addColumn<QString>("button"); // what writes the line
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("begins");
-    QTest::addRow("matching_count") << "Form5" << "Command1" << "Label12" << "Правильних відповідей";
-    QTest::addRow("matching_percent") << "Form5" << "Command1" << "Label18" << "Відсоток";
-    QTest::addRow("crossword_count") << "Form3" << "Command2" << "Label13" << "Правильних слів";
-    QTest::addRow("test_count") << "Form2" << "Command3" << "Label3" << "Правильних відповідей";
-    QTest::addRow("problems_count") << "Form4" << "Command2" << "Label32" << "Правильних розв'язків";
+    for (const lesson::Exercise &e : lesson::kExercises) {
+        QTest::addRow("%s_count", e.tag) << e.screen << e.done << e.count << e.countCaption;
+        QTest::addRow("%s_percent", e.tag) << e.screen << e.done << e.percent << "Відсоток ";
+    }
     QTest::addRow("grade") << "Form6" << "Command4" << "Label33" << "Оцінка";
     QTest::addRow("total") << "Form6" << "Command4" << "Label14" << " 0";
 }
@@ -204,7 +201,7 @@ void AccessTest::markingWritesReadableLines()
     QFETCH(QString, line);
     QFETCH(QString, begins);
     Run run;
-    click(control<QPushButton>(&screenOf<Form1>(run), "Command12"));
+    lesson::chooseMode(run, lesson::Mode::Testing);
     DesignScreen &form = screenNamed(run.screens(), screen);
     run.screens().show(form);
     auto *label = control<QLabel>(&form, line);
@@ -246,7 +243,7 @@ void AccessTest::focusIsFramedOnTheGreen()
     QFETCH(QString, control);
     QFETCH(QSize, window);
     Run run;
-    click(::control<QPushButton>(&screenOf<Form1>(run), "Command12"));
+    lesson::chooseMode(run, lesson::Mode::Testing);
     DesignScreen &form = screenNamed(run.screens(), screen);
     run.screens().show(form);
     run.screens().window().resize(window);

@@ -34,6 +34,7 @@ struct Exercise {
     const char *minutes; // the stopwatch's minutes label
     const char *seconds; // the stopwatch's seconds label
     const char *count;   // the count line written by "Готово"
+    const char *countCaption; // the words the count line begins with
     const char *percent; // the percent line written by "Готово"
     TaskResult Module1::*record;
     bool hourWraps; // whether the stopwatch's minutes start again at 00 after 59
@@ -44,22 +45,22 @@ inline constexpr std::array<Exercise, 4> kExercises = {{
     {.tag = "matching", .id = ScreenId::Matching, .screen = "Form5", .menuButton = "Command6",
      .done = "Command1", .wayOn = "Command3", .nextScreen = "Form3", .back = "Command2",
      .notesOpen = "Command4", .notesClose = "Command5", .notesBox = "Text1",
-     .timer = "Timer1", .minutes = "Label19", .seconds = "Label21", .count = "Label12", .percent = "Label18",
+     .timer = "Timer1", .minutes = "Label19", .seconds = "Label21", .count = "Label12", .countCaption = "Правильних відповідей", .percent = "Label18",
      .record = &Module1::MatchingResult, .hourWraps = false},
     {.tag = "crossword", .id = ScreenId::Crossword, .screen = "Form3", .menuButton = "Command4",
      .done = "Command2", .wayOn = "Command1", .nextScreen = "Form2", .back = "Command3",
      .notesOpen = "Command4", .notesClose = "Command6", .notesBox = "Text57",
-     .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label13", .percent = "Label14",
+     .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label13", .countCaption = "Правильних слів", .percent = "Label14",
      .record = &Module1::CrosswordResult, .hourWraps = true},
     {.tag = "test", .id = ScreenId::Test, .screen = "Form2", .menuButton = "Command5",
      .done = "Command3", .wayOn = "Command1", .nextScreen = "Form4", .back = "Command2",
      .notesOpen = "Command4", .notesClose = "Command55", .notesBox = "Text21",
-     .timer = "Timer1", .minutes = "Label12", .seconds = "Label11", .count = "Label3", .percent = "Label4",
+     .timer = "Timer1", .minutes = "Label12", .seconds = "Label11", .count = "Label3", .countCaption = "Правильних відповідей", .percent = "Label4",
      .record = &Module1::TestResult, .hourWraps = true},
     {.tag = "problems", .id = ScreenId::Problems, .screen = "Form4", .menuButton = "Command7",
      .done = "Command2", .wayOn = "Command3", .nextScreen = "Form6", .back = "Command1",
      .notesOpen = "Command5", .notesClose = "Command66", .notesBox = "Text14",
-     .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label32", .percent = "Label33",
+     .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label32", .countCaption = "Правильних розв'язків", .percent = "Label33",
      .record = &Module1::ProblemsResult, .hourWraps = true},
 }};
 // clang-format on
