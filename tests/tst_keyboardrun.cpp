@@ -1,5 +1,6 @@
 #include "support/KeyboardDrive.h"
 #include "support/LessonAnswers.h"
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -139,8 +140,8 @@ void KeyboardRunTest::fromTheMenuToTheGrade()
     MouseWatch mouse;
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
     Form1 &menu = screenOf<Form1>(run);
-    pressOn(&menu, "Command11");
-    pressOn(&menu, "Command1", Qt::Key_Return);
+    pressOn(&menu, lesson::Menu::learning);
+    pressOn(&menu, lesson::Menu::firstTask, Qt::Key_Return);
 
     matching(run);
     crossword(run);

@@ -1,5 +1,6 @@
 #include "support/KeyboardDrive.h"
 #include "support/LessonAnswers.h"
+#include "support/LessonMap.h"
 #include "support/MouseDrag.h"
 #include "support/ScreenTest.h"
 
@@ -111,9 +112,8 @@ void WholeRunTest::fromTheMenuToTheGrade()
     LocaleScope scope(locale);
     Run run;
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
-    Form1 &menu = screenOf<Form1>(run);
-    click(control<QPushButton>(&menu, "Command11"));
-    click(control<QPushButton>(&menu, "Command1"));
+    lesson::chooseMode(run, lesson::Mode::Learning);
+    click(control<QPushButton>(&screenOf<Form1>(run), lesson::Menu::firstTask));
 
     matching(run);
     crossword(run);
