@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -310,10 +311,10 @@ void AnimationTest::returningDoesNotReplay()
 {
     Run run;
     Form1 &menu = screenOf<Form1>(run);
-    click(control<QPushButton>(&menu, "Command12"));
-    click(control<QPushButton>(&menu, "Command8"));
-    QCOMPARE(run.front()->objectName(), QString("Form6"));
-    click(control<QPushButton>(&screenOf<Form6>(run), "Command2"));
+    lesson::chooseMode(run, lesson::Mode::Testing);
+    click(control<QPushButton>(&menu, lesson::Menu::results));
+    QCOMPARE(run.front()->objectName(), QString(lesson::Results::screen));
+    click(control<QPushButton>(&screenOf<Form6>(run), lesson::Results::back));
     QCOMPARE(run.front(), &menu);
 
     QCOMPARE(enabledTimers(&menu), QStringList{});

@@ -91,8 +91,8 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
         QTest::addRow("%s_space", tag) << path << QString(focus) << int(Qt::Key_Space);
         QTest::addRow("%s_enter", tag) << path << QString(focus) << int(Qt::Key_Return);
     };
-    const QString testing = "Form1/Command12";
-    const QString learning = "Form1/Command11";
+    const QString testing = QStringLiteral("Form1/") + lesson::Menu::testing;
+    const QString learning = QStringLiteral("Form1/") + lesson::Menu::learning;
     add("start_menu", QStringList{}, "Form1/Command9");
     add("menu_after_the_mode", QStringList{testing}, "Form1/Command1");
     add("matching_by_first_task", QStringList{testing, "Form1/Command1"}, "Form5/Label6");
