@@ -25,7 +25,7 @@ QAccessibleInterface *accessible(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
     if (!iface)
-        qWarning("no accessible interface for %s", qPrintable(object->objectName()));
+        QTest::qFail(qPrintable("no accessible interface for " + object->objectName()), __FILE__, __LINE__);
     return iface;
 }
 

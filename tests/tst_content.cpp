@@ -52,6 +52,7 @@ QString shownText(QWidget *w)
         return label->text();
     if (auto *box = qobject_cast<QTextEdit *>(w))
         return box->toPlainText();
+    QTest::qFail(qPrintable(w->objectName() + " shows no text"), __FILE__, __LINE__);
     return {};
 }
 

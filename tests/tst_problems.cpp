@@ -29,6 +29,7 @@ QString caption(const QWidget *w)
         return button->text();
     if (auto *box = qobject_cast<const QLineEdit *>(w))
         return box->text();
+    QTest::qFail(qPrintable(w->objectName() + " has no caption"), __FILE__, __LINE__);
     return {};
 }
 

@@ -1,6 +1,8 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
+#include "ui/Timer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +16,8 @@ private slots:
     void missingControlFailsTheTest_data();
     void missingControlFailsTheTest();
     void missingScreenFailsTheTest();
+    void missingTimerFailsTheTest();
+    void screenWithoutAnExerciseFailsTheTest();
 };
 
 void TestSupportTest::missingControlFailsTheTest_data()
@@ -45,6 +49,25 @@ void TestSupportTest::missingScreenFailsTheTest()
     DesignScreen &screen = screenNamed(run.screens(), "Form7");
     QVERIFY2(true, "the missing screen was not reported");
     QVERIFY(!screen.objectName().isEmpty());
+}
+
+void TestSupportTest::missingTimerFailsTheTest()
+{
+    Run run;
+    Form1 &menu = screenOf<Form1>(run);
+    QEXPECT_FAIL("", "the timer is missing on purpose", Continue);
+    Timer *timer = timerOf(&menu, "Timer9");
+    QVERIFY2(true, "the missing timer was not reported");
+    QVERIFY(timer); // a stand-in that never ticks
+    QVERIFY(!timer->isEnabled());
+}
+
+void TestSupportTest::screenWithoutAnExerciseFailsTheTest()
+{
+    QEXPECT_FAIL("", "the results screen holds no exercise", Continue);
+    const lesson::Exercise &e = lesson::exerciseOn("Form6");
+    QVERIFY2(true, "the screen without an exercise was not reported");
+    QCOMPARE(QString(e.screen), QString(lesson::kExercises.front().screen));
 }
 
 QTEST_MAIN(TestSupportTest)
