@@ -3,10 +3,10 @@
 
 #include "app/Form1.h"
 #include "content/CourseText.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
@@ -62,10 +62,12 @@ void NavigationTest::menuButtonGoesToItsScreen_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("target");
+    // clang-format off
     QTest::addRow("first_task") << Menu::firstTask << kExercises.front().screen;
     for (const Exercise &e : kExercises)
         QTest::addRow("%s", e.tag) << e.menuButton << e.screen;
     QTest::addRow("results") << Menu::results << Results::screen;
+    // clang-format on
 }
 
 void NavigationTest::menuButtonGoesToItsScreen()
@@ -88,9 +90,11 @@ void NavigationTest::backButtonReturnsToTheMenu_data()
 {
     QTest::addColumn<QString>("menuButton");
     QTest::addColumn<QString>("backButton");
+    // clang-format off
     for (const Exercise &e : kExercises)
         QTest::addRow("%s", e.tag) << e.menuButton << e.back;
     QTest::addRow("results") << Menu::results << Results::back;
+    // clang-format on
 }
 
 void NavigationTest::backButtonReturnsToTheMenu()
@@ -137,6 +141,7 @@ void NavigationTest::navigationButtonsAtTheirPlaces_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<double>("points");
+    // clang-format off
     QTest::addRow("f1_first_task") << "Form1" << "Command1" << "Завдання 1" << QRect(12240, 9000, 1935, 615) << 15.75;
     QTest::addRow("f1_matching") << "Form1" << "Command6" << "Встанови відповідність" << QRect(960, 3240, 1935, 615) << 12.0;
     QTest::addRow("f1_crossword") << "Form1" << "Command4" << "Кросворд" << QRect(960, 4080, 1935, 615) << 20.25;
@@ -154,6 +159,7 @@ void NavigationTest::navigationButtonsAtTheirPlaces_data()
     QTest::addRow("f4_results") << "Form4" << "Command3" << "Отримати результат" << QRect(12840, 10080, 1815, 615) << 11.25;
     QTest::addRow("f6_menu") << "Form6" << "Command2" << "Меню" << QRect(3240, 9960, 1935, 615) << 14.25;
     QTest::addRow("f6_exit") << "Form6" << "Command1" << "Вихід" << QRect(240, 9960, 1935, 615) << 14.25;
+    // clang-format on
 }
 
 void NavigationTest::navigationButtonsAtTheirPlaces()
@@ -179,8 +185,10 @@ void NavigationTest::navigationButtonsAtTheirPlaces()
 void NavigationTest::exitEndsTheProgram_data()
 {
     QTest::addColumn<bool>("fromResults");
+    // clang-format off
     QTest::addRow("start_screen") << false;
     QTest::addRow("results_screen") << true;
+    // clang-format on
 }
 
 void NavigationTest::exitEndsTheProgram()

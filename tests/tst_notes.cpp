@@ -2,10 +2,10 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 
 #include <QPushButton>
@@ -116,11 +116,13 @@ void NotesTest::boxesAtTheirPlaces_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("scrollBar");
     QTest::addColumn<bool>("centred");
+    // clang-format off
     QTest::addRow("test") << "Form2" << "Command4" << "Command55" << "Text21" << QRect(360, 960, 14655, 8175) << 18.0 << true << false;
     QTest::addRow("crossword") << "Form3" << "Command4" << "Command6" << "Text57" << QRect(240, 1680, 14655, 7335) << 20.25 << false << true;
     QTest::addRow("problems") << "Form4" << "Command5" << "Command66" << "Text14" << QRect(360, 960, 14415, 8535) << 20.25 << true << false;
     QTest::addRow("matching") << "Form5" << "Command4" << "Command5" << "Text1" << QRect(3000, 960, 11175, 7095) << 18.0 << false << true;
     QTest::addRow("results") << "Form6" << "Command5" << "Command3" << "Text1" << QRect(240, 360, 14895, 9255) << 14.25 << true << false;
+    // clang-format on
 }
 
 void NotesTest::boxesAtTheirPlaces()

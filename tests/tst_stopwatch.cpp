@@ -2,10 +2,10 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "frame/StopwatchCounter.h"
 #include "ui/Timer.h"
 
@@ -36,6 +36,7 @@ void StopwatchTest::counting_data()
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("seconds");
+    // clang-format off
     QTest::addRow("first_tick") << Hour::Wraps << 0 << 0 << 1 << 0 << 1;
     QTest::addRow("minute_carry") << Hour::Wraps << 0 << 59 << 1 << 1 << 0;
     QTest::addRow("hour_wraps") << Hour::Wraps << 59 << 59 << 1 << 0 << 0;
@@ -45,6 +46,7 @@ void StopwatchTest::counting_data()
     QTest::addRow("reaches_limit") << Hour::KeepsCounting << 254 << 59 << 1 << 255 << 0;
     QTest::addRow("holds_at_limit") << Hour::KeepsCounting << 255 << 59 << 1 << 255 << 0;
     QTest::addRow("seconds_go_on_at_limit") << Hour::KeepsCounting << 255 << 59 << 125 << 255 << 4;
+    // clang-format on
 }
 
 void StopwatchTest::counting()
@@ -75,6 +77,7 @@ void StopwatchTest::labelsAtTheirPlaces_data()
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("centred");
+    // clang-format off
     QTest::addRow("f2_minutes") << "Form2" << "Label12" << QRect(12000, 240, 495, 495) << 24.0 << true;
     QTest::addRow("f2_colon") << "Form2" << "Label13" << QRect(12480, 240, 375, 495) << 21.75 << true;
     QTest::addRow("f2_seconds") << "Form2" << "Label11" << QRect(12720, 240, 615, 495) << 24.0 << true;
@@ -87,6 +90,7 @@ void StopwatchTest::labelsAtTheirPlaces_data()
     QTest::addRow("f5_minutes") << "Form5" << "Label19" << QRect(12120, 240, 495, 495) << 24.0 << true;
     QTest::addRow("f5_colon") << "Form5" << "Label20" << QRect(12720, 240, 255, 495) << 24.0 << true;
     QTest::addRow("f5_seconds") << "Form5" << "Label21" << QRect(12960, 240, 495, 495) << 24.0 << true;
+    // clang-format on
 }
 
 void StopwatchTest::labelsAtTheirPlaces()

@@ -2,10 +2,10 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 
 #include <QLabel>
@@ -50,8 +50,10 @@ void StudyModesTest::modeChoiceSetsEveryScreen_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("learning");
+    // clang-format off
     QTest::addRow("learning") << "Навчання" << true;
     QTest::addRow("testing") << "Тестування" << false;
+    // clang-format on
 }
 
 void StudyModesTest::modeChoiceSetsEveryScreen()

@@ -23,8 +23,10 @@ private slots:
 void TestSupportTest::missingControlFailsTheTest_data()
 {
     QTest::addColumn<QString>("name");
+    // clang-format off
     QTest::addRow("misspelt") << "Comand1";
     QTest::addRow("another_kind") << "Label7"; // a label asked for as a button
+    // clang-format on
 }
 
 void TestSupportTest::missingControlFailsTheTest()

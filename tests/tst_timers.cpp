@@ -50,10 +50,12 @@ void TimersTest::designTimersRunFromCreation_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<Intervals>("running");
+    // clang-format off
     QTest::addRow("start_rings") << "Form1" << Intervals{{"Timer1", 100}};
     for (const lesson::Exercise &e : lesson::kExercises)
         QTest::addRow("%s_stopwatch", e.tag) << e.screen << Intervals{{e.timer, 1000}};
     QTest::addRow("results_none") << "Form6" << Intervals{};
+    // clang-format on
 }
 
 void TimersTest::designTimersRunFromCreation()

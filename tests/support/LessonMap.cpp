@@ -34,8 +34,10 @@ const Exercise &exerciseOn(const QString &screen)
 void addExerciseRows()
 {
     QTest::addColumn<const Exercise *>("exercise");
+    // clang-format off
     for (const Exercise &e : kExercises)
         QTest::addRow("%s", e.tag) << &e;
+    // clang-format on
 }
 
 const Exercise &fetchExercise()

@@ -19,7 +19,7 @@ class ExerciseScreen;
 namespace lesson {
 
 struct Exercise {
-    const char *tag;        // a short word for test rows: "matching"
+    const char *tag; // a short word for test rows: "matching"
     ScreenId id;
     const char *screen;     // the design name of its screen
     const char *menuButton; // its button on the start menu
@@ -30,12 +30,12 @@ struct Exercise {
     const char *notesOpen;  // "Конспект"
     const char *notesClose; // "Закрити конспект"
     const char *notesBox;
-    const char *timer;   // the stopwatch's timer
-    const char *minutes; // the stopwatch's minutes label
-    const char *seconds; // the stopwatch's seconds label
-    const char *count;   // the count line written by "Готово"
+    const char *timer;        // the stopwatch's timer
+    const char *minutes;      // the stopwatch's minutes label
+    const char *seconds;      // the stopwatch's seconds label
+    const char *count;        // the count line written by "Готово"
+    const char *percent;      // the percent line written by "Готово"
     const char *countCaption; // the words the count line begins with
-    const char *percent; // the percent line written by "Готово"
     TaskResult Module1::*record;
     bool hourWraps; // whether the stopwatch's minutes start again at 00 after 59
 };
@@ -45,23 +45,23 @@ inline constexpr std::array<Exercise, 4> kExercises = {{
     {.tag = "matching", .id = ScreenId::Matching, .screen = "Form5", .menuButton = "Command6",
      .done = "Command1", .wayOn = "Command3", .nextScreen = "Form3", .back = "Command2",
      .notesOpen = "Command4", .notesClose = "Command5", .notesBox = "Text1",
-     .timer = "Timer1", .minutes = "Label19", .seconds = "Label21", .count = "Label12", .countCaption = "Правильних відповідей", .percent = "Label18",
-     .record = &Module1::MatchingResult, .hourWraps = false},
+     .timer = "Timer1", .minutes = "Label19", .seconds = "Label21", .count = "Label12", .percent = "Label18",
+     .countCaption = "Правильних відповідей", .record = &Module1::MatchingResult, .hourWraps = false},
     {.tag = "crossword", .id = ScreenId::Crossword, .screen = "Form3", .menuButton = "Command4",
      .done = "Command2", .wayOn = "Command1", .nextScreen = "Form2", .back = "Command3",
      .notesOpen = "Command4", .notesClose = "Command6", .notesBox = "Text57",
-     .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label13", .countCaption = "Правильних слів", .percent = "Label14",
-     .record = &Module1::CrosswordResult, .hourWraps = true},
+     .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label13", .percent = "Label14",
+     .countCaption = "Правильних слів", .record = &Module1::CrosswordResult, .hourWraps = true},
     {.tag = "test", .id = ScreenId::Test, .screen = "Form2", .menuButton = "Command5",
      .done = "Command3", .wayOn = "Command1", .nextScreen = "Form4", .back = "Command2",
      .notesOpen = "Command4", .notesClose = "Command55", .notesBox = "Text21",
-     .timer = "Timer1", .minutes = "Label12", .seconds = "Label11", .count = "Label3", .countCaption = "Правильних відповідей", .percent = "Label4",
-     .record = &Module1::TestResult, .hourWraps = true},
+     .timer = "Timer1", .minutes = "Label12", .seconds = "Label11", .count = "Label3", .percent = "Label4",
+     .countCaption = "Правильних відповідей", .record = &Module1::TestResult, .hourWraps = true},
     {.tag = "problems", .id = ScreenId::Problems, .screen = "Form4", .menuButton = "Command7",
      .done = "Command2", .wayOn = "Command3", .nextScreen = "Form6", .back = "Command1",
      .notesOpen = "Command5", .notesClose = "Command66", .notesBox = "Text14",
-     .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label32", .countCaption = "Правильних розв'язків", .percent = "Label33",
-     .record = &Module1::ProblemsResult, .hourWraps = true},
+     .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label32", .percent = "Label33",
+     .countCaption = "Правильних розв'язків", .record = &Module1::ProblemsResult, .hourWraps = true},
 }};
 // clang-format on
 

@@ -26,7 +26,8 @@ void Run::playOpening()
 {
     constexpr int kEnoughTicks = 1000;
     for (const char *name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
-        auto *timer = screens_->screen(ScreenId::Start).findChild<Timer *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        auto *timer = screens_->screen(ScreenId::Start)
+                          .findChild<Timer *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
         for (int i = 0; timer && timer->isEnabled() && i < kEnoughTicks; ++i)
             timer->tick();
         if (!timer || timer->isEnabled())
