@@ -78,7 +78,7 @@ void AccessTest::everyFocusableControlIsNamed()
 {
     QFETCH(QString, screen);
     Run run;
-    lesson::chooseMode(run, lesson::Mode::Learning);
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
     DesignScreen &form = screenNamed(run.screens(), screen);
     QVERIFY(!accessibleName(&form).isEmpty());
 
@@ -106,7 +106,7 @@ void AccessTest::theWindowIsTheProgramsFrame()
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
     // The crossword's own caption does not rename the program's window.
-    lesson::open(run, lesson::exercise(ScreenId::Crossword), lesson::Mode::Testing);
+    lessonmap::open(run, lessonmap::exercise(ScreenId::Crossword), lessonmap::Mode::Testing);
     QCOMPARE(window.windowTitle(), QString("Завдання 2"));
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
 }
@@ -164,7 +164,7 @@ void AccessTest::namesSayWhereTheControlIs()
 void AccessTest::targetsNameWhatTheyHold()
 {
     Run run;
-    Form5 &form = lesson::open<Form5>(run, lesson::Mode::Testing);
+    Form5 &form = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     auto *definition = control<QLabel>(&form, "Label9");
     QVERIFY(tabTo(&form, "Label9"));
     pressKey(Qt::Key_Space);
@@ -186,7 +186,7 @@ void AccessTest::markingWritesReadableLines_data()
     QTest::addColumn<QString>("button"); // what writes the line
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("begins");
-    for (const lesson::Exercise &e : lesson::kExercises) {
+    for (const lessonmap::Exercise &e : lessonmap::kExercises) {
         QTest::addRow("%s_count", e.tag) << e.screen << e.done << e.count << e.countCaption;
         QTest::addRow("%s_percent", e.tag) << e.screen << e.done << e.percent << "Відсоток ";
     }
@@ -201,7 +201,7 @@ void AccessTest::markingWritesReadableLines()
     QFETCH(QString, line);
     QFETCH(QString, begins);
     Run run;
-    lesson::chooseMode(run, lesson::Mode::Testing);
+    lessonmap::chooseMode(run, lessonmap::Mode::Testing);
     DesignScreen &form = screenNamed(run.screens(), screen);
     run.screens().show(form);
     auto *label = control<QLabel>(&form, line);
@@ -243,7 +243,7 @@ void AccessTest::focusIsFramedOnTheGreen()
     QFETCH(QString, control);
     QFETCH(QSize, window);
     Run run;
-    lesson::chooseMode(run, lesson::Mode::Testing);
+    lessonmap::chooseMode(run, lessonmap::Mode::Testing);
     DesignScreen &form = screenNamed(run.screens(), screen);
     run.screens().show(form);
     run.screens().window().resize(window);

@@ -311,10 +311,10 @@ void AnimationTest::returningDoesNotReplay()
 {
     Run run;
     Form1 &menu = screenOf<Form1>(run);
-    lesson::chooseMode(run, lesson::Mode::Testing);
-    click(control<QPushButton>(&menu, lesson::Menu::results));
-    QCOMPARE(run.front()->objectName(), QString(lesson::Results::screen));
-    click(control<QPushButton>(&screenOf<Form6>(run), lesson::Results::back));
+    lessonmap::chooseMode(run, lessonmap::Mode::Testing);
+    click(control<QPushButton>(&menu, lessonmap::Menu::results));
+    QCOMPARE(run.front()->objectName(), QString(lessonmap::Results::screen));
+    click(control<QPushButton>(&screenOf<Form6>(run), lessonmap::Results::back));
     QCOMPARE(run.front(), &menu);
 
     QCOMPARE(enabledTimers(&menu), QStringList{});

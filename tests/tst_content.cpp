@@ -344,9 +344,9 @@ void ContentTest::notesShowTheirWholeText_data()
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("box");
-    for (const lesson::Exercise &e : lesson::kExercises)
+    for (const lessonmap::Exercise &e : lessonmap::kExercises)
         QTest::addRow("%s", e.tag) << e.screen << e.menuButton << e.notesOpen << e.notesClose << e.notesBox;
-    using lesson::Menu, lesson::Results;
+    using lessonmap::Menu, lessonmap::Results;
     QTest::addRow("results") << Results::screen << Menu::results << Results::notesOpen << Results::notesClose
                              << Results::notesBox;
     QTest::addRow("about") << Menu::screen << "" << Menu::about << Menu::aboutClose << Menu::aboutBox;
@@ -363,7 +363,7 @@ void ContentTest::notesShowTheirWholeText()
     QFETCH(QString, box);
     Run run;
     Form1 &menu = screenOf<Form1>(run);
-    lesson::chooseMode(run, lesson::Mode::Learning);
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
     if (!menuButton.isEmpty())
         click(control<QPushButton>(&menu, menuButton));
     DesignScreen &form = screenNamed(run.screens(), screen);

@@ -87,12 +87,12 @@ private slots:
 private:
     // Opens the crossword from the menu in the given mode, with the window active
     // so that the focus can be watched; null if it does not come to the front.
-    Form3 *open(Run &run, lesson::Mode mode = lesson::Mode::Testing);
+    Form3 *open(Run &run, lessonmap::Mode mode = lessonmap::Mode::Testing);
 };
 
-Form3 *CrosswordTest::open(Run &run, lesson::Mode mode)
+Form3 *CrosswordTest::open(Run &run, lessonmap::Mode mode)
 {
-    Form3 &form = lesson::open<Form3>(run, mode);
+    Form3 &form = lessonmap::open<Form3>(run, mode);
     if (run.front() != &form || !QTest::qWaitForWindowActive(&run.screens().window()))
         return nullptr;
     return &form;
@@ -299,7 +299,7 @@ void CrosswordTest::typingARowFillsTheWord()
 
 void CrosswordTest::tabOrder_data()
 {
-    QTest::addColumn<lesson::Mode>("mode");
+    QTest::addColumn<lessonmap::Mode>("mode");
     QTest::addColumn<bool>("markFirst");
     QTest::addColumn<bool>("openNotes");
     QTest::addColumn<QStringList>("cycle"); // the Tab cycle, from the first control on
@@ -307,22 +307,22 @@ void CrosswordTest::tabOrder_data()
     QStringList cells;
     for (int n = 1; n <= 56; ++n)
         cells << QStringLiteral("Text%1").arg(n);
-    QTest::addRow("testing") << lesson::Mode::Testing << false << false
+    QTest::addRow("testing") << lessonmap::Mode::Testing << false << false
                              << (QStringList{"Command2"} + cells + QStringList{"Command3"});
-    QTest::addRow("learning") << lesson::Mode::Learning << false << false
+    QTest::addRow("learning") << lessonmap::Mode::Learning << false << false
                               << (QStringList{"Command2"} + cells + QStringList{"Command3", "Command4"});
     // "Готово" is greyed once it has marked the grid.
-    QTest::addRow("learning_marked") << lesson::Mode::Learning << true << false
+    QTest::addRow("learning_marked") << lessonmap::Mode::Learning << true << false
                                      << (QStringList{"Command1"} + cells
                                          + QStringList{"Command3", "Command4"});
     // The open notes cover the grid; "Конспект" is greyed while they are open.
-    QTest::addRow("notes_open") << lesson::Mode::Learning << false << true
+    QTest::addRow("notes_open") << lessonmap::Mode::Learning << false << true
                                 << QStringList{"Command2", "Command3", "Text57", "Command6"};
 }
 
 void CrosswordTest::tabOrder()
 {
-    QFETCH(lesson::Mode, mode);
+    QFETCH(lessonmap::Mode, mode);
     QFETCH(bool, markFirst);
     QFETCH(bool, openNotes);
     QFETCH(QStringList, cycle);
@@ -360,7 +360,7 @@ void CrosswordTest::returningFindsTheFocusWhereItWasLeft()
     click(control<QPushButton>(form, "Command3"));
     QCOMPARE(run.front()->objectName(), QString("Form1"));
     QVERIFY(!form->isAncestorOf(QApplication::focusWidget()));
-    lesson::open(run, lesson::exercise(ScreenId::Crossword));
+    lessonmap::open(run, lessonmap::exercise(ScreenId::Crossword));
     QCOMPARE(run.front(), form);
     QTRY_COMPARE(focusName(), QString("Command3"));
 }

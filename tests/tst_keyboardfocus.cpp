@@ -65,16 +65,16 @@ struct Stakes {
     static Stakes of(Run &run)
     {
         Stakes s;
-        for (const lesson::Exercise &e : lesson::kExercises) {
-            const TaskResult &r = lesson::recordOf(run, e);
+        for (const lessonmap::Exercise &e : lessonmap::kExercises) {
+            const TaskResult &r = lessonmap::recordOf(run, e);
             s.records << r.Correct << r.Percent << r.Seconds << r.Minutes;
         }
-        for (const lesson::Exercise &e : lesson::kExercises)
+        for (const lessonmap::Exercise &e : lessonmap::kExercises)
             if (run.screens().exists(e.screen) && !control(&run.screens().screen(e.id), e.done)->isEnabled())
                 s.marked << e.screen;
         if (run.screens().exists("Form6"))
             s.resultsShown = !control(&screenOf<Form6>(run), "Command4")->isEnabled();
-        s.modeOpen = control(&screenOf<Form1>(run), lesson::Menu::learning)->isEnabled();
+        s.modeOpen = control(&screenOf<Form1>(run), lessonmap::Menu::learning)->isEnabled();
         return s;
     }
     bool operator==(const Stakes &) const = default;
@@ -91,8 +91,8 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
         QTest::addRow("%s_space", tag) << path << QString(focus) << int(Qt::Key_Space);
         QTest::addRow("%s_enter", tag) << path << QString(focus) << int(Qt::Key_Return);
     };
-    const QString testing = QStringLiteral("Form1/") + lesson::Menu::testing;
-    const QString learning = QStringLiteral("Form1/") + lesson::Menu::learning;
+    const QString testing = QStringLiteral("Form1/") + lessonmap::Menu::testing;
+    const QString learning = QStringLiteral("Form1/") + lessonmap::Menu::learning;
     add("start_menu", QStringList{}, "Form1/Command9");
     add("menu_after_the_mode", QStringList{testing}, "Form1/Command1");
     add("matching_by_first_task", QStringList{testing, "Form1/Command1"}, "Form5/Label6");
@@ -166,7 +166,7 @@ void KeyboardFocusTest::markingHandsTheFocusOnward_data()
     QTest::addColumn<QString>("done");
     QTest::addColumn<QString>("wayOn");
     QTest::addColumn<bool>("byMouse");
-    for (const lesson::Exercise &e : lesson::kExercises) {
+    for (const lessonmap::Exercise &e : lessonmap::kExercises) {
         const QString menuButton = QStringLiteral("Form1/") + e.menuButton;
         const QString done = e.screen + QStringLiteral("/") + e.done;
         const QString wayOn = e.screen + QStringLiteral("/") + e.wayOn;
@@ -184,7 +184,7 @@ void KeyboardFocusTest::markingHandsTheFocusOnward()
     Run run;
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
     QTRY_VERIFY(QApplication::focusWidget());
-    pressByKeyboard(run, QStringLiteral("Form1/") + lesson::Menu::learning);
+    pressByKeyboard(run, QStringLiteral("Form1/") + lessonmap::Menu::learning);
     pressByKeyboard(run, menuButton);
     if (byMouse)
         click(control(run.front(), done.section('/', 1)));

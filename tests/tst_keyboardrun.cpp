@@ -140,8 +140,8 @@ void KeyboardRunTest::fromTheMenuToTheGrade()
     MouseWatch mouse;
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
     Form1 &menu = screenOf<Form1>(run);
-    pressOn(&menu, lesson::Menu::learning);
-    pressOn(&menu, lesson::Menu::firstTask, Qt::Key_Return);
+    pressOn(&menu, lessonmap::Menu::learning);
+    pressOn(&menu, lessonmap::Menu::firstTask, Qt::Key_Return);
 
     matching(run);
     crossword(run);

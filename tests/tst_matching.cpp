@@ -68,7 +68,7 @@ void performByKeyboard(Form5 &screen, Screens &screens, const QString &step)
         return;
     }
     if (step == QLatin1String("away")) {
-        const lesson::Exercise &matching = lesson::exercise(ScreenId::Matching);
+        const lessonmap::Exercise &matching = lessonmap::exercise(ScreenId::Matching);
         QVERIFY(tabTo(&screen, matching.back));
         pressKey(Qt::Key_Space);
         QVERIFY(tabTo(&screenOf<Form1>(screens), matching.menuButton));
@@ -191,7 +191,7 @@ void MatchingTest::dropsSetCaptions()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, captions);
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Testing);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     const QStringList definitions = definitionTexts(&screen);
     QList<QRect> places;
     for (QWidget *w : screen.findChildren<QLabel *>())
@@ -257,7 +257,7 @@ void MatchingTest::keyboardDropsSetCaptions()
     QFETCH(QStringList, captions);
     QFETCH(QString, carried);
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Testing);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     const QStringList definitions = definitionTexts(&screen);
 
     for (const QString &step : steps) {
@@ -282,7 +282,7 @@ void MatchingTest::keyboardDropsSetCaptions()
 void MatchingTest::openNotesKeepTheKeyboardOff()
 {
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Learning);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Learning);
     QVERIFY(tabTo(&screen, "Label9"));
     pressKey(Qt::Key_Space);
     QVERIFY(tabTo(&screen, "Command4"));
@@ -310,7 +310,7 @@ void MatchingTest::openNotesKeepTheKeyboardOff()
 void MatchingTest::tabGoesRowByRow()
 {
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Testing);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     QTRY_COMPARE(focused(), control(&screen, "Label6"));
     pressKey(Qt::Key_Backtab);
     QStringList reached{focused()->objectName()};
@@ -325,7 +325,7 @@ void MatchingTest::tabGoesRowByRow()
 void MatchingTest::outlineFollowsThePointer()
 {
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Testing);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     auto *source = control<QLabel>(&screen, "Label8");
     auto *outline = control(&screen, "DragOutline");
     QVERIFY(outline);
@@ -350,7 +350,7 @@ void MatchingTest::outlineFollowsThePointer()
 void MatchingTest::quickSecondPressStillDrags()
 {
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Testing);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     QWindow *window = screen.window()->windowHandle();
     const QPoint from = screen.mapTo(screen.window(), pointOf(&screen, "Label7"));
     const QPoint to = screen.mapTo(screen.window(), pointOf(&screen, "Label14"));
@@ -370,7 +370,7 @@ void MatchingTest::quickSecondPressStillDrags()
 void MatchingTest::dragCutShortByLeaving()
 {
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Testing);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     QWindow *window = screen.window()->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier,
                       screen.mapTo(screen.window(), pointOf(&screen, "Label6")));
@@ -379,7 +379,7 @@ void MatchingTest::dragCutShortByLeaving()
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
                         screen.mapTo(screen.window(), pointOf(&screen, "Label13")));
 
-    lesson::open(run, lesson::exercise(ScreenId::Matching));
+    lessonmap::open(run, lessonmap::exercise(ScreenId::Matching));
     QVERIFY(!shown(control(&screen, "DragOutline")));
     QCOMPARE(target(&screen, 0)->text(), QString());
     perform(&screen, "Label9>Label13");
@@ -425,7 +425,7 @@ void MatchingTest::marksRightRows()
     QFETCH(QString, percent);
     LocaleScope ukrainian{QLocale(QLocale::Ukrainian, QLocale::Ukraine)};
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Testing);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     performAll(&screen, steps);
     const QStringList captions = targetCaptions(&screen);
 
@@ -459,7 +459,7 @@ void MatchingTest::storesTheStopwatchTime()
     QFETCH(int, minutes);
     QFETCH(int, seconds);
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Testing);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     tick(&screen, "Timer1", ticks);
 
     click(control<QPushButton>(&screen, "Command1"));
@@ -478,7 +478,7 @@ void MatchingTest::marksOnlyOnce()
 {
     LocaleScope ukrainian{QLocale(QLocale::Ukrainian, QLocale::Ukraine)};
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Testing);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     performAll(&screen, {"Label9>Label13", "Label6>Label14"});
     tick(&screen, "Timer1", 7);
     click(control<QPushButton>(&screen, "Command1"));
@@ -490,7 +490,7 @@ void MatchingTest::marksOnlyOnce()
     click(control<QPushButton>(&screen, "Command1"));
     click(control<QPushButton>(&screen, "Command2"));
     tick(&screen, "Timer1", 5);
-    lesson::open(run, lesson::exercise(ScreenId::Matching));
+    lessonmap::open(run, lessonmap::exercise(ScreenId::Matching));
 
     QCOMPARE(run.front(), &screen);
     QCOMPARE(target(&screen, 0)->text(), control<QLabel>(&screen, "Label8")->text());
@@ -510,7 +510,7 @@ void MatchingTest::marksOnlyOnce()
 void MatchingTest::openNotesBlockDrags()
 {
     Run run;
-    Form5 &screen = lesson::open<Form5>(run, lesson::Mode::Learning);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Learning);
     perform(&screen, "Label10>Label17");
     click(control<QPushButton>(&screen, "Command4"));
     QVERIFY(shown(control<QTextEdit>(&screen, "Text1")));

@@ -35,7 +35,7 @@ private slots:
     void screenKeepsItsStateWhenLeft();
 };
 
-using namespace lesson;
+using namespace lessonmap;
 
 void NavigationTest::startsOnTheMenuWithOnlyTheStartScreen()
 {

@@ -28,7 +28,7 @@ private slots:
     void openBoxKeepsControlsUnderItOutOfReach();
 };
 
-using namespace lesson;
+using namespace lessonmap;
 
 void NotesTest::exercisePanelOpensOnceInLearningMode_data()
 {

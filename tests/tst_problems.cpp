@@ -145,7 +145,7 @@ void ProblemsTest::controlsStandAtTheirPlaces()
     QFETCH(quint32, textColour);
     QFETCH(quint32, backColour);
     Run run;
-    Form4 *screen = &lesson::open<Form4>(run, lesson::Mode::Testing);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     QWidget *w = control<QWidget>(screen, name);
     QVERIFY(w);
     const TwipRect r = screen->designRect(w);
@@ -185,7 +185,7 @@ void ProblemsTest::problemsCarryTheirNumbers()
     QFETCH(QString, label);
     QFETCH(QStringList, numbers);
     Run run;
-    const QString text = control<QLabel>(&lesson::open<Form4>(run, lesson::Mode::Testing), label)->text();
+    const QString text = control<QLabel>(&lessonmap::open<Form4>(run, lessonmap::Mode::Testing), label)->text();
     QStringList found;
     for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("\\d+")).globalMatch(text))
         found << m.captured();
@@ -249,7 +249,7 @@ void ProblemsTest::boxCountsOnlyItsAcceptedTexts()
     QFETCH(bool, right);
     LocaleScope scope(kComma);
     Run run;
-    Form4 *screen = &lesson::open<Form4>(run, lesson::Mode::Testing);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     QLineEdit *answerBox = control<QLineEdit>(screen, box);
     typeInto(answerBox, text);
     QCOMPARE(answerBox->text(), text);
@@ -287,7 +287,7 @@ void ProblemsTest::markingShowsAndStoresTheCount()
     QFETCH(QString, percent);
     LocaleScope scope(kComma);
     Run run;
-    Form4 *screen = &lesson::open<Form4>(run, lesson::Mode::Testing);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     tick(screen, "Timer1", 75);
     answer(screen, answers);
 
@@ -318,7 +318,7 @@ void ProblemsTest::markingHappensOnce()
 {
     LocaleScope scope(kComma);
     Run run;
-    Form4 *screen = &lesson::open<Form4>(run, lesson::Mode::Testing);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     tick(screen, "Timer1", 3);
     answer(screen, {"29235", "661"});
     QPushButton *done = control<QPushButton>(screen, "Command2");

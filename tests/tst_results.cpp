@@ -10,7 +10,7 @@
 
 #include <optional>
 
-Q_DECLARE_METATYPE(std::optional<lesson::Mode>)
+Q_DECLARE_METATYPE(std::optional<lessonmap::Mode>)
 
 namespace {
 constexpr VbColour kBlack = 0x00000000;
@@ -193,20 +193,20 @@ void ResultsScreenTest::resultWorksOnce()
 
 void ResultsScreenTest::resultOffersTheNotes_data()
 {
-    QTest::addColumn<std::optional<lesson::Mode>>("mode"); // none for none chosen
+    QTest::addColumn<std::optional<lessonmap::Mode>>("mode"); // none for none chosen
     QTest::addColumn<bool>("offeredBefore");
-    QTest::addRow("testing") << std::optional(lesson::Mode::Testing) << false;
-    QTest::addRow("learning") << std::optional(lesson::Mode::Learning) << true;
-    QTest::addRow("no_mode") << std::optional<lesson::Mode>() << false;
+    QTest::addRow("testing") << std::optional(lessonmap::Mode::Testing) << false;
+    QTest::addRow("learning") << std::optional(lessonmap::Mode::Learning) << true;
+    QTest::addRow("no_mode") << std::optional<lessonmap::Mode>() << false;
 }
 
 void ResultsScreenTest::resultOffersTheNotes()
 {
-    QFETCH(std::optional<lesson::Mode>, mode);
+    QFETCH(std::optional<lessonmap::Mode>, mode);
     QFETCH(bool, offeredBefore);
     Run run;
     if (mode)
-        lesson::chooseMode(run, *mode);
+        lessonmap::chooseMode(run, *mode);
     Form6 &results = openResults(run);
     auto *open = control<QPushButton>(&results, "Command5");
     auto *notes = control<QTextEdit>(&results, "Text1");

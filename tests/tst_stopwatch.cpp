@@ -113,17 +113,17 @@ void StopwatchTest::labelsAtTheirPlaces()
 
 void StopwatchTest::hourOnEachScreen_data()
 {
-    lesson::addExerciseRows();
+    lessonmap::addExerciseRows();
 }
 
 void StopwatchTest::hourOnEachScreen()
 {
-    const lesson::Exercise &e = lesson::fetchExercise();
+    const lessonmap::Exercise &e = lessonmap::fetchExercise();
     // The minutes shown on the tick after 59:59, and a minute later.
     const QString afterAnHour = e.hourWraps ? "00" : "60";
     const QString afterAnHourAndAMinute = e.hourWraps ? "01" : "61";
     Run run;
-    ExerciseScreen &screen = lesson::open(run, e, lesson::Mode::Testing);
+    ExerciseScreen &screen = lessonmap::open(run, e, lessonmap::Mode::Testing);
     auto *minutes = control<QLabel>(&screen, e.minutes);
     tick(&screen, e.timer, 60 * 60 - 1);
     QCOMPARE(minutes->text(), QString("59"));
@@ -133,8 +133,8 @@ void StopwatchTest::hourOnEachScreen()
     QCOMPARE(minutes->text(), afterAnHourAndAMinute);
 
     // "Готово" stores the time as it is shown.
-    lesson::pressDone(&screen, e);
-    const TaskResult &stored = lesson::recordOf(run, e);
+    lessonmap::pressDone(&screen, e);
+    const TaskResult &stored = lessonmap::recordOf(run, e);
     QCOMPARE(int(stored.Minutes), afterAnHourAndAMinute.toInt());
     QCOMPARE(int(stored.Seconds), 7);
 }

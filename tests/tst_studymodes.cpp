@@ -24,7 +24,7 @@ private slots:
     void aboutPanelOpensAndCloses();
 };
 
-using namespace lesson;
+using namespace lessonmap;
 
 void StudyModesTest::menuBeforeAModeIsChosen()
 {

@@ -75,7 +75,7 @@ private slots:
 void TestScreenTest::startsUnanswered()
 {
     Run run;
-    Form2 &form = lesson::open<Form2>(run, lesson::Mode::Testing);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     QCOMPARE(run.front(), &form);
     for (int n = 1; n <= 20; ++n) {
         QLineEdit *c = cell(&form, n);
@@ -110,7 +110,7 @@ void TestScreenTest::clickKeepsToItsQuestion()
     QFETCH(int, clicked);
     QFETCH(int, key);
     Run run;
-    Form2 &form = lesson::open<Form2>(run, lesson::Mode::Testing);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     // Every question answered beforehand, each with a different option; the rows
     // whose cell already holds the mark click a "+" again.
     for (int q = 0; q < 5; ++q)
@@ -134,7 +134,7 @@ void TestScreenTest::clickKeepsToItsQuestion()
 void TestScreenTest::typingChangesNothing()
 {
     Run run;
-    Form2 &form = lesson::open<Form2>(run, lesson::Mode::Testing);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     QLineEdit *marked = cell(&form, 5);
     QLineEdit *empty = cell(&form, 6);
     click(marked);
@@ -185,7 +185,7 @@ void TestScreenTest::marking()
     QFETCH(QString, percent);
     LocaleScope scope(locale);
     Run run;
-    Form2 &form = lesson::open<Form2>(run, lesson::Mode::Testing);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     clickCells(&form, clicks);
     const QStringList texts = cellTexts(&form);
 
@@ -222,7 +222,7 @@ void TestScreenTest::marking()
 void TestScreenTest::marksOnlyOnce()
 {
     Run run;
-    Form2 &form = lesson::open<Form2>(run, lesson::Mode::Testing);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     clickCells(&form, {"Text3", "Text8", "Text9", "Text16", "Text19"});
     pressDone(&form);
     const QList<VbColour> colours = cellColours(&form);
@@ -250,7 +250,7 @@ void TestScreenTest::marksOnlyOnce()
 void TestScreenTest::markingStopsTheStopwatch()
 {
     Run run;
-    Form2 &form = lesson::open<Form2>(run, lesson::Mode::Testing);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     tick(&form, "Timer1", 75);
     clickCells(&form, kRightCells);
     pressDone(&form);
@@ -277,7 +277,7 @@ void TestScreenTest::markingStopsTheStopwatch()
 void TestScreenTest::notesCoverTheCells()
 {
     Run run;
-    Form2 &form = lesson::open<Form2>(run, lesson::Mode::Learning);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Learning);
     click(control<QPushButton>(&form, "Command4"));
     for (int n : {1, 8, 10, 14, 20})
         clickAt(&form, cell(&form, n)->geometry().center());
@@ -307,7 +307,7 @@ void TestScreenTest::optionLinesLevelWithCells()
     QFETCH(int, firstCell);
     QFETCH(QSize, window);
     Run run;
-    Form2 &form = lesson::open<Form2>(run, lesson::Mode::Testing);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     run.screens().window().resize(window);
     QTRY_COMPARE(form.size(), window);
     auto *question = control<QuestionLabel>(&form, label);

@@ -67,9 +67,9 @@ void TestSupportTest::missingTimerFailsTheTest()
 void TestSupportTest::screenWithoutAnExerciseFailsTheTest()
 {
     QEXPECT_FAIL("", "the results screen holds no exercise", Continue);
-    const lesson::Exercise &e = lesson::exerciseOn("Form6");
+    const lessonmap::Exercise &e = lessonmap::exerciseOn("Form6");
     QVERIFY2(true, "the screen without an exercise was not reported");
-    QCOMPARE(QString(e.screen), QString(lesson::kExercises.front().screen));
+    QCOMPARE(QString(e.screen), QString(lessonmap::kExercises.front().screen));
 }
 
 QTEST_MAIN(TestSupportTest)

@@ -52,7 +52,7 @@ void TimersTest::designTimersRunFromCreation_data()
     QTest::addColumn<Intervals>("running");
     // clang-format off
     QTest::addRow("start_rings") << "Form1" << Intervals{{"Timer1", 100}};
-    for (const lesson::Exercise &e : lesson::kExercises)
+    for (const lessonmap::Exercise &e : lessonmap::kExercises)
         QTest::addRow("%s_stopwatch", e.tag) << e.screen << Intervals{{e.timer, 1000}};
     QTest::addRow("results_none") << "Form6" << Intervals{};
     // clang-format on
@@ -96,16 +96,16 @@ void TimersTest::realTickReachesTheStartScreen()
 
 void TimersTest::doneStopsTheRunningStopwatch_data()
 {
-    lesson::addExerciseRows();
+    lessonmap::addExerciseRows();
 }
 
 void TimersTest::doneStopsTheRunningStopwatch()
 {
-    const lesson::Exercise &e = lesson::fetchExercise();
+    const lessonmap::Exercise &e = lessonmap::fetchExercise();
     Run run(Run::AtMenu, Run::RealTime);
-    ExerciseScreen &screen = lesson::open(run, e, lesson::Mode::Testing);
+    ExerciseScreen &screen = lessonmap::open(run, e, lessonmap::Mode::Testing);
     QCOMPARE(runningTimers(&screen), (Intervals{{e.timer, 1000}}));
-    lesson::pressDone(&screen, e);
+    lessonmap::pressDone(&screen, e);
     QCOMPARE(runningTimers(&screen), Intervals{});
 }
 

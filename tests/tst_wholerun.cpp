@@ -112,8 +112,8 @@ void WholeRunTest::fromTheMenuToTheGrade()
     LocaleScope scope(locale);
     Run run;
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
-    lesson::chooseMode(run, lesson::Mode::Learning);
-    click(control<QPushButton>(&screenOf<Form1>(run), lesson::Menu::firstTask));
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
+    click(control<QPushButton>(&screenOf<Form1>(run), lessonmap::Menu::firstTask));
 
     matching(run);
     crossword(run);

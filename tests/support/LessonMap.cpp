@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-namespace lesson {
+namespace lessonmap {
 
 namespace {
 QPushButton *button(QWidget *screen, const char *name)
@@ -92,4 +92,4 @@ void closeNotes(QWidget *screen, const Exercise &e)
     click(button(screen, e.notesClose));
 }
 
-} // namespace lesson
+} // namespace lessonmap

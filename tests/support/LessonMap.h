@@ -16,7 +16,7 @@ class ExerciseScreen;
 // one row an exercise, in the order "Завдання 1" leads through them. A test that
 // should hold for every exercise iterates these rows, so that a new exercise is
 // covered by adding its row. The layout tests keep their own copy of the design.
-namespace lesson {
+namespace lessonmap {
 
 struct Exercise {
     const char *tag; // a short word for test rows: "matching"
@@ -125,12 +125,12 @@ inline const TaskResult &recordOf(Run &run, const Exercise &e)
     return run.results().*e.record;
 }
 
-} // namespace lesson
+} // namespace lessonmap
 
-Q_DECLARE_METATYPE(const lesson::Exercise *)
-Q_DECLARE_METATYPE(lesson::Mode)
+Q_DECLARE_METATYPE(const lessonmap::Exercise *)
+Q_DECLARE_METATYPE(lessonmap::Mode)
 
-template <class Form> Form &lesson::open(Run &run, Mode mode)
+template <class Form> Form &lessonmap::open(Run &run, Mode mode)
 {
     open(run, exercise(ScreenOf<Form>::value), mode);
     return screenOf<Form>(run);
