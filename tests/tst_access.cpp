@@ -19,7 +19,13 @@
 
 namespace {
 
-const QStringList kScreens{"Form1", "Form5", "Form3", "Form2", "Form4", "Form6"};
+// Every screen: the start menu, the exercises in their order, the results.
+const QStringList kScreens = [] {
+    QStringList screens{lessonmap::Menu::screen};
+    for (const lessonmap::Exercise &e : lessonmap::kExercises)
+        screens << e.screen;
+    return screens << lessonmap::Results::screen;
+}();
 
 QAccessibleInterface *accessible(QObject *object)
 {
