@@ -131,7 +131,7 @@ void AnimationTest::loadStartsTheRings()
     QCOMPARE(timerOf(&menu, "Timer1")->interval(), 100);
     QCOMPARE(shownButtons(&menu), QStringList{});
     QVERIFY(noneShown(&menu, kTitleBlockAndMenu + kDefinitionsAndCredit + QStringList{"Label3", "Label5"}));
-    QVERIFY(menu.canvas().image().isNull());
+    QVERIFY(canvasOf(menu).image().isNull());
 }
 
 void AnimationTest::ringsAreOutlinesInThePalette_data()
@@ -189,12 +189,12 @@ void AnimationTest::erasingLeavesTheScreenGreen()
     tick(&menu, "Timer1", 20);
     run.screens().window().resize(erasedAt);
     tick(&menu, "Timer2", 19);
-    const QImage halfway = menu.canvas().image();
+    const QImage halfway = canvasOf(menu).image();
     QVERIFY(pixelAt(halfway, towardsCorner(menu, 570)) != vb::Green);
     tick(&menu, "Timer2");
 
-    QCOMPARE(menu.canvas().image().size(), erasedAt);
-    QCOMPARE(notGreen(menu.canvas().image()), QString());
+    QCOMPARE(canvasOf(menu).image().size(), erasedAt);
+    QCOMPARE(notGreen(canvasOf(menu).image()), QString());
 }
 
 void AnimationTest::screenShowsItsImageWhileErasing_data()
@@ -218,7 +218,7 @@ void AnimationTest::screenShowsItsImageWhileErasing()
     tick(&menu, "Timer2", erased);
 
     const QImage seen = menu.grab().toImage();
-    const QImage drawn = menu.canvas().image();
+    const QImage drawn = canvasOf(menu).image();
     for (int ring = 0; ring < 20; ++ring) {
         const QPoint p = towardsCorner(menu, 30.0 * ring);
         QVERIFY2(pixelAt(seen, p) == pixelAt(drawn, p),
@@ -320,8 +320,8 @@ void AnimationTest::returningDoesNotReplay()
     QCOMPARE(enabledTimers(&menu), QStringList{});
     QVERIFY(noneShown(&menu, {"Label3", "Label5"}));
     QVERIFY(allShown(&menu, kDefinitionsAndCredit + kTitleBlockAndMenu));
-    QVERIFY(!menu.canvas().image().isNull());
-    QCOMPARE(notGreen(menu.canvas().image()), QString());
+    QVERIFY(!canvasOf(menu).image().isNull());
+    QCOMPARE(notGreen(canvasOf(menu).image()), QString());
 }
 
 QTEST_MAIN(AnimationTest)

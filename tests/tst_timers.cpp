@@ -89,9 +89,9 @@ void TimersTest::realTickReachesTheStartScreen()
 {
     Run run(Run::BeforeAnimation, Run::RealTime);
     Form1 &menu = screenOf<Form1>(run);
-    QVERIFY(menu.canvas().image().isNull());
+    QVERIFY(canvasOf(menu).image().isNull());
     // The first ring is drawn by the first tick, a tenth of a second after the start.
-    QTRY_VERIFY(!menu.canvas().image().isNull());
+    QTRY_VERIFY(!canvasOf(menu).image().isNull());
 }
 
 void TimersTest::doneStopsTheRunningStopwatch_data()

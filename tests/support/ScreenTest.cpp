@@ -2,7 +2,9 @@
 
 #include "exercises/matching/Form5.h"
 #include "frame/ExerciseScreen.h"
+#include "app/Form1.h"
 #include "ui/ClassicLook.h"
+#include "ui/PersistentCanvas.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
 
@@ -52,6 +54,14 @@ void clickAt(QWidget *screen, QPoint pos)
     if (!target)
         target = screen;
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(screen, pos));
+}
+
+const PersistentCanvas &canvasOf(Form1 &menu)
+{
+    if (auto *canvas = menu.findChild<PersistentCanvas *>(QString(), Qt::FindDirectChildrenOnly))
+        return *canvas;
+    QTest::qFail("the start screen has no drawing surface", __FILE__, __LINE__);
+    return *new PersistentCanvas(menu);
 }
 
 Timer *timerOf(QWidget *screen, const QString &name)

@@ -87,6 +87,10 @@ template <class W = QWidget> W *control(QWidget *screen, const QString &name)
     }
 }
 
+// The start screen's drawing surface, where the opening animation draws its rings.
+class PersistentCanvas;
+const PersistentCanvas &canvasOf(Form1 &menu);
+
 // A timer of a screen by its design name. A missing one fails the test, which
 // goes on with a stand-in that never ticks.
 class Timer;
