@@ -28,8 +28,6 @@ public:
     void revealMenu();
     void revealDefinitions();
 
-    const PersistentCanvas &canvas() const { return *canvas_; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
