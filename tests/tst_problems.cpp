@@ -172,7 +172,7 @@ void ProblemsTest::problemsCarryTheirNumbers_data()
     QTest::addRow("problem_1") << "Label2" << QStringList{"1", "2001", "14948", "14287"};
     QTest::addRow("problem_2") << "Label7" << QStringList{"2", "2500", "8", "1"};
     QTest::addRow("problem_2a") << "Label8" << QStringList{};
-    QTest::addRow("problem_2b") << "Label9" << QStringList{"210", "9", "1"};
+    QTest::addRow("problem_2b") << "Label9" << QStringList{"210", "1", "9"};
     QTest::addRow("problem_3") << "Label10" << QStringList{"3", "150", "200", "120", "100"};
     QTest::addRow("problem_3_question_1") << "Label11" << QStringList{"1"};
     QTest::addRow("problem_3_question_2") << "Label12" << QStringList{"2"};
