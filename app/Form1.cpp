@@ -35,10 +35,9 @@ constexpr MenuEntry kMenu[] = {
 };
 } // namespace
 
-Form1::Form1(Screens &screens) : LessonScreen({15240, 10755}), screens_(screens)
+Form1::Form1(Screens &screens) : screens_(screens)
 {
     setWindowTitle(QStringLiteral("Eкономіка")); // the first letter is a Latin E
-    setWindowIcon(course::programIcon());
 
     topic_ = addLabel("Label1", {2640, 840, 9375, 1215}, timesBold(24),
                       QStringLiteral("Тема: Вердоклан, валютні відносини, торговельний баланс країни."), kCentred);

@@ -55,7 +55,7 @@ qsizetype characterCount(const QString &text)
 }
 } // namespace
 
-Form3::Form3(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
+Form3::Form3(TaskResult &record) : ExerciseScreen(record)
 {
     setWindowTitle(QStringLiteral("Завдання 2"));
 

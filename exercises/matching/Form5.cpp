@@ -38,7 +38,7 @@ struct DefinitionPlace {
 } // namespace
 
 Form5::Form5(TaskResult &record)
-    : ExerciseScreen({14565, 11295}, record), drag_(new LabelDrag(this)), expected_(matching::expectedLengths())
+    : ExerciseScreen(record), drag_(new LabelDrag(this)), expected_(matching::expectedLengths())
 {
     const TermRow rows[] = {
         {"Label1", QStringLiteral("Імпортні квоти"), 14.25, "Shape1", "Label13", 1200},

@@ -23,7 +23,7 @@ constexpr VbColour kGainCaptionBack = 0x00FFC0FF;
 
 } // namespace
 
-Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
+Form4::Form4(TaskResult &record) : ExerciseScreen(record)
 {
     const DesignFont screenFont = times(11.25);
     setFont(screenFont.at(scale()));

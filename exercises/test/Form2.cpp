@@ -39,7 +39,7 @@ constexpr QuestionDesign kQuestionDesigns[] = {
 static_assert(std::size(kQuestionDesigns) == kQuestions);
 } // namespace
 
-Form2::Form2(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
+Form2::Form2(TaskResult &record) : ExerciseScreen(record)
 {
     title_ = addLabel("Label1", {6600, 120, 1215, 735}, timesBold(27.75), QStringLiteral("Тест"));
     vb::setTextColour(title_, vb::Red);
