@@ -32,6 +32,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The screen's controls in the order of its design, then its timers.
+    void addTitleBlock();
+    void addMenu();
+    void addAboutPanel();
+    void addAnimation();
     void growRing();
     void eraseRing();
     void slideTitleWords();

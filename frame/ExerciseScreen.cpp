@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-ExerciseScreen::ExerciseScreen(TwipSize designSize, TaskResult &record) : LessonScreen(designSize), record_(record)
+ExerciseScreen::ExerciseScreen(TaskResult &record) : record_(record)
 {}
 
 void ExerciseScreen::offerNotes()

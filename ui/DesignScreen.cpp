@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-DesignScreen::DesignScreen(TwipSize designSize, QWidget *parent) : QWidget(parent), designSize_(designSize)
+DesignScreen::DesignScreen(QWidget *parent) : QWidget(parent)
 {
     vb::setBackColour(this, vb::Green);
     setAutoFillBackground(true);
@@ -131,15 +131,6 @@ void DesignScreen::setDesignRect(QWidget *w, TwipRect r)
     if (Placement *p = find(w)) {
         p->rect = r;
         p->widget->setGeometry(toPixels(r));
-    }
-}
-
-void DesignScreen::setDesignFont(QWidget *w, const DesignFont &f)
-{
-    if (Placement *p = find(w)) {
-        p->font = f;
-        p->hasFont = true;
-        apply(*p);
     }
 }
 
