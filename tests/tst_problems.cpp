@@ -368,7 +368,7 @@ void ProblemsTest::calculatorsGainsAreRight()
     QFETCH(QString, shown);
     LocaleScope scope(locale);
     Run run;
-    Form4 *screen = openProblems(run);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     auto *result = control<QLineEdit>(screen, "Text8");
     const QList<std::tuple<const char *, const char *, const char *>> gains = {{"Text12", "2", "1"},
                                                                                 {"Text13", "4", "3"}};
