@@ -18,7 +18,10 @@ if [ "${1:-}" = "--smoke" ]; then
 fi
 
 scripts/setup.sh xvfb x11-utils openbox libxcb1-dev
-if [ ! -f "$build/CMakeCache.txt" ]; then
+# Configured again every time, so that a build folder made before a target was added knows it.
+if [ -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" >/dev/null
+else
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$build" --target bare-window bare-floor lesson-first-frame lesson-driver bench-table -j "${JOBS:-6}" >/dev/null
