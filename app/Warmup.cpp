@@ -71,4 +71,6 @@ void Warmup::runSlice()
         return;
     }
     glyphs_.runSlice(kSliceMs);
+    if (glyphs_.done())
+        emit finished();
 }

@@ -38,6 +38,10 @@ public:
 
     static constexpr double kSliceMs = 6.0;
 
+signals:
+    // Everything is ready: the last slice has run.
+    void finished();
+
 private:
     void afterTick();
     bool animationOver() const;

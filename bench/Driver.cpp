@@ -16,6 +16,7 @@
 
 #include "app/Program.h"
 #include "app/Screens.h"
+#include "app/Warmup.h"
 #include "bench/FrameProbe.h"
 #include "ui/DesignScreen.h"
 #include "ui/ScreenStack.h"
@@ -101,9 +102,12 @@ public:
             fail(QStringLiteral("the full-screen window never painted"));
     }
 
-    // From now on, notes when each of the opening animation's timers ticks.
-    void watchOpening()
+    // From now on, notes when each of the opening animation's timers ticks,
+    // and when the program has readied its screens' fonts.
+    void watchOpening(Screens &screens)
     {
+        if (auto *warmup = screens.findChild<Warmup *>())
+            QObject::connect(warmup, &Warmup::finished, warmup, [this] { warmedAt_ = monotonicNs(); });
         DesignScreen &menu = screen("Form1");
         for (std::size_t i = 0; i < std::size(kStageTimers); ++i) {
             auto *timer = menu.findChild<Timer *>(QLatin1String(kStageTimers[i]), Qt::FindDirectChildrenOnly);
@@ -139,6 +143,9 @@ public:
             const std::int64_t from = i == 0 ? firstTick_[0] : lastTick_[i - 1];
             std::printf("stage\t%zu\t%.3f\n", i + 1, double(lastTick_[i] - from) / 1e6);
         }
+        // From the first tick; none when the fonts were not ready by the animation's end.
+        if (warmedAt_)
+            std::printf("warmed\tfonts ready\t%.3f\n", double(warmedAt_ - firstTick_[0]) / 1e6);
         runFor(200);
     }
 
@@ -221,12 +228,13 @@ private:
     std::array<Timer *, 4> stageTimers_{};
     std::array<std::int64_t, 4> firstTick_{};
     std::array<std::int64_t, 4> lastTick_{};
+    std::int64_t warmedAt_ = 0;
 };
 
 void drive(Screens &screens, FrameProbe &probe, bool learning, int rounds)
 {
     Driver driver(screens.window(), probe);
-    driver.watchOpening();
+    driver.watchOpening(screens);
     driver.waitForFullScreen();
     driver.waitForOpening();
     if (learning) {

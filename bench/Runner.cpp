@@ -127,6 +127,8 @@ struct StartFigures {
 struct PressFigures {
     Samples presses;
     Samples stages; // by stage number
+    Samples warmed; // when the program had readied its fonts, from the first tick
+    int driverRuns = 0;
     std::vector<double> floorMs;
     std::vector<double> driverMib;
 };
@@ -162,6 +164,8 @@ PressFigures measurePresses(int runs, int rounds)
                                    {mode, QStringLiteral("--rounds"), QString::number(rounds)});
             f.presses.addLines(out, "press");
             f.stages.addLines(out, "stage");
+            f.warmed.addLines(out, "warmed");
+            ++f.driverRuns;
             f.driverMib.push_back(memoryMib(out));
         }
         Samples floor;
@@ -220,7 +224,7 @@ void printPresses(const PressFigures &f)
         print(pressRow(what, f.presses.values[what], floorMs));
 }
 
-void printOpening(const Samples &stages)
+void printOpening(const Samples &stages, const Samples &warmed, int runs)
 {
     print(QString());
     print(QStringLiteral("%1 %2    %3")
@@ -237,6 +241,17 @@ void printOpening(const Samples &stages)
                   .arg(kStageTolerance * 100, 0, 'f', 0)
                   .arg(QLatin1String(bench::verdictNear(mid, design, kStageTolerance))));
     }
+    // The menu can be pressed once the third stage is over.
+    const double menuMs = kStageDesignMs[0] + kStageDesignMs[1] + kStageDesignMs[2];
+    const std::vector<double> ready = warmed.values.value(warmed.order.value(0));
+    const double readyMs = bench::median(ready);
+    print(QStringLiteral("  %1 %2 ms %3 ms   %4/%5 runs  %6")
+              .arg(cell(QStringLiteral("fonts of the screens ready, against the menu's showing"), 58))
+              .arg(readyMs, 7, 'f', 1)
+              .arg(menuMs, 7, 'f', 0)
+              .arg(ready.size())
+              .arg(runs)
+              .arg(QLatin1String(int(ready.size()) == runs && readyMs <= menuMs ? "ok" : "MISSED")));
 }
 
 void printMemory(const StartFigures &start, const PressFigures &presses)
@@ -267,7 +282,7 @@ int measure(const QString &size, int runs, int rounds)
     printStart(start, runs);
     const PressFigures presses = measurePresses(runs, rounds);
     printPresses(presses);
-    printOpening(presses.stages);
+    printOpening(presses.stages, presses.warmed, presses.driverRuns);
     printMemory(start, presses);
     print(QString());
     return 0;
