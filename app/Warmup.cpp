@@ -59,18 +59,24 @@ void Warmup::runSlice()
     if (!toRead_.empty()) {
         const ScreenId id = toRead_.front();
         toRead_.erase(toRead_.begin());
-        if (screens_.made(id))
-            return;
-        // A full-screen window may not have reached the size of its screen yet.
-        const ScreenStack &window = screens_.window();
-        const QScreen *display = window.screen();
-        const bool full = window.isFullScreen() && display;
-        const double scale = DesignScreen::scaleFor(full ? display->size() : window.size());
-        for (const DesignScreen::DrawnText &drawn : Screens::designTexts(id))
-            glyphs_.add(drawn.font.at(scale), drawn.text);
-        return;
+        if (!screens_.made(id))
+            read(id);
+    } else {
+        glyphs_.runSlice(kSliceMs);
     }
-    glyphs_.runSlice(kSliceMs);
-    if (glyphs_.done())
+    if (done() && !finished_) {
+        finished_ = true;
         emit finished();
+    }
+}
+
+void Warmup::read(ScreenId id)
+{
+    // A full-screen window may not have reached the size of its screen yet.
+    const ScreenStack &window = screens_.window();
+    const QScreen *display = window.screen();
+    const bool full = window.isFullScreen() && display;
+    const double scale = DesignScreen::scaleFor(full ? display->size() : window.size());
+    for (const DesignScreen::DrawnText &drawn : Screens::designTexts(id))
+        glyphs_.add(drawn.font.at(scale), drawn.text);
 }

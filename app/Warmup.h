@@ -33,9 +33,6 @@ public:
     // The fonts readied so far, each once.
     const std::vector<QFont> &fonts() const { return glyphs_.fonts(); }
 
-    // One slice of the work, now.
-    void runSlice();
-
     static constexpr double kSliceMs = 6.0;
 
 signals:
@@ -44,11 +41,16 @@ signals:
 
 private:
     void afterTick();
+    // One slice of the work, now.
+    void runSlice();
     bool animationOver() const;
+    // Queues what the screen will draw, in its fonts at the window's scale.
+    void read(ScreenId id);
 
     Screens &screens_;
     std::vector<ScreenId> toRead_;
     GlyphWarmup glyphs_;
     std::vector<QPointer<Timer>> stages_; // the animation's four timers, in stage order
     bool sliceQueued_ = false;
+    bool finished_ = false;
 };
