@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Measures the program against a bare Qt window under Xvfb with a window
-# manager and prints the table: first frame, press to next frame, peak memory.
+# manager and prints the table: first frame, press to next frame beside the
+# bare window's own full-screen repaint, the opening animation's stages, peak memory.
 #   scripts/bench.sh                 Release build in build/bench, 15 runs, 1024x768 and 3840x2160
 #   scripts/bench.sh --smoke [DIR]   one short run at 1024x768 with the build in DIR
 #                                    (default build/bench): checks that it works, times nothing
-# RUNS, ROUNDS and SIZES override the defaults.
+# RUNS, ROUNDS and SIZES override the defaults; JOBS the build's parallel jobs (6).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
