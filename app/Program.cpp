@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/Screens.h"
+#include "app/Warmup.h"
 #include "content/CourseText.h"
 #include "ui/ClassicLook.h"
 #include "ui/ScreenStack.h"
@@ -17,6 +18,8 @@ std::unique_ptr<Screens> startProgram(QApplication &app)
     auto screens = std::make_unique<Screens>();
     QObject::connect(screens.get(), &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
     screens->show(ScreenId::Start);
+    new Warmup(*screens); // owned by the screens
+
     screens->window().showFullScreen();
     return screens;
 }

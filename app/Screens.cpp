@@ -12,28 +12,42 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace {
 struct ScreenEntry {
     ScreenId id;
     const char *designName;
     LessonScreen *(*make)(Screens &screens);
+    // The same screen on a results store of its own; none for the start screen.
+    LessonScreen *(*makeOn)(Module1 &store);
 };
 
 // An exercise screen, given its record in the results store.
+template <class Exercise, TaskResult Module1::*record> LessonScreen *exerciseOn(Module1 &store)
+{
+    return new Exercise(store.*record);
+}
 template <class Exercise, TaskResult Module1::*record> LessonScreen *exercise(Screens &screens)
 {
-    return new Exercise(screens.results().*record);
+    return exerciseOn<Exercise, record>(screens.results());
+}
+LessonScreen *resultsOn(Module1 &store)
+{
+    return new Form6(store);
 }
 
 // Every screen of the program, once, in the order of ScreenId.
 constexpr ScreenEntry kScreens[] = {
-    {ScreenId::Start, "Form1", [](Screens &s) -> LessonScreen * { return new Form1(s); }},
-    {ScreenId::Matching, "Form5", exercise<Form5, &Module1::MatchingResult>},
-    {ScreenId::Crossword, "Form3", exercise<Form3, &Module1::CrosswordResult>},
-    {ScreenId::Test, "Form2", exercise<Form2, &Module1::TestResult>},
-    {ScreenId::Problems, "Form4", exercise<Form4, &Module1::ProblemsResult>},
-    {ScreenId::Results, "Form6", [](Screens &s) -> LessonScreen * { return new Form6(s.results()); }},
+    {ScreenId::Start, "Form1", [](Screens &s) -> LessonScreen * { return new Form1(s); }, nullptr},
+    {ScreenId::Matching, "Form5", exercise<Form5, &Module1::MatchingResult>,
+     exerciseOn<Form5, &Module1::MatchingResult>},
+    {ScreenId::Crossword, "Form3", exercise<Form3, &Module1::CrosswordResult>,
+     exerciseOn<Form3, &Module1::CrosswordResult>},
+    {ScreenId::Test, "Form2", exercise<Form2, &Module1::TestResult>, exerciseOn<Form2, &Module1::TestResult>},
+    {ScreenId::Problems, "Form4", exercise<Form4, &Module1::ProblemsResult>,
+     exerciseOn<Form4, &Module1::ProblemsResult>},
+    {ScreenId::Results, "Form6", [](Screens &s) -> LessonScreen * { return resultsOn(s.results()); }, resultsOn},
 };
 
 constexpr bool inIdentityOrder()
@@ -78,6 +92,17 @@ LessonScreen &Screens::screen(ScreenId id)
         slot->startDesignTimers();
     }
     return *slot;
+}
+
+std::vector<DesignScreen::DrawnText> Screens::designTexts(ScreenId id)
+{
+    const ScreenEntry &entry = entryOf(id);
+    if (!entry.makeOn)
+        return {};
+    Module1 scratch;
+    const std::unique_ptr<LessonScreen> sketch(entry.makeOn(scratch));
+    sketch->load();
+    return sketch->drawnTexts();
 }
 
 std::optional<ScreenId> Screens::identityOf(const QString &designName)

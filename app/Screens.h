@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 #include "app/ScreenId.h"
+#include "ui/DesignScreen.h"
 
 #include <QObject>
 #include <QStringList>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-class DesignScreen;
 class LessonScreen;
 class ScreenStack;
 
@@ -28,9 +28,14 @@ public:
     ScreenStack &window() const { return *window_; }
 
     LessonScreen &screen(ScreenId id);
+    // What a screen not made yet will draw at its first showing, read off a
+    // copy of it that is made on a results store of its own, never shown, and
+    // gone on return: its controls' design fonts and texts. None for the start screen.
+    static std::vector<DesignScreen::DrawnText> designTexts(ScreenId id);
     // The screen that carries a design name ("Form1".."Form6"), if any does.
     static std::optional<ScreenId> identityOf(const QString &designName);
 
+    bool made(ScreenId id) const { return screens_.at(std::size_t(id)) != nullptr; }
     bool exists(const QString &screenName) const { return created_.contains(screenName); }
     QStringList creationOrder() const { return created_; }
 

@@ -31,4 +31,12 @@ inline const char *verdict(double figure, double limit)
     return figure <= limit ? "ok" : "MISSED";
 }
 
+// A measured length against its design length: met when it is off by at most
+// `tolerance`, a fraction of the design length, either way.
+inline const char *verdictNear(double measured, double design, double tolerance)
+{
+    const double off = measured > design ? measured - design : design - measured;
+    return off <= design * tolerance ? "ok" : "MISSED";
+}
+
 } // namespace bench

@@ -4,9 +4,11 @@
 //   press <TAB> what was pressed <TAB> milliseconds
 // and, at the end, with every screen made and shown, the peak memory.
 //
-// The opening animation is ticked to its end by hand, as a pupil waits it out
-// (that saves five seconds a run); the stopwatches and everything else run on
-// their real timers. Presses are real mouse events handed to the window the way
+// The opening animation plays on its real timers, as a pupil waits it out
+// (the program readies its screens' fonts while it plays), and the driver
+// reports how long each of its four stages took:
+//   stage <TAB> number <TAB> milliseconds
+// Every other timer runs for real too. Presses are real mouse events handed to the window the way
 // the window system hands them over, and the clock stops when the frame that
 // answers them has reached the display (see FrameProbe).
 //
@@ -14,6 +16,7 @@
 
 #include "app/Program.h"
 #include "app/Screens.h"
+#include "app/Warmup.h"
 #include "bench/FrameProbe.h"
 #include "ui/DesignScreen.h"
 #include "ui/ScreenStack.h"
@@ -27,6 +30,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <stdexcept>
 
@@ -97,17 +102,50 @@ public:
             fail(QStringLiteral("the full-screen window never painted"));
     }
 
-    void endOpening()
+    // From now on, notes when each of the opening animation's timers ticks,
+    // and when the program has readied its screens' fonts.
+    void watchOpening(Screens &screens)
     {
+        if (auto *warmup = screens.findChild<Warmup *>())
+            QObject::connect(warmup, &Warmup::finished, warmup, [this] { warmedAt_ = monotonicNs(); });
         DesignScreen &menu = screen("Form1");
-        constexpr int kEnoughTicks = 1000;
-        for (const char *name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
-            auto *timer = menu.findChild<Timer *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-            for (int i = 0; timer && timer->isEnabled() && i < kEnoughTicks; ++i)
-                timer->tick();
-            if (!timer || timer->isEnabled())
-                fail(QStringLiteral("the opening animation does not end at %1").arg(QLatin1String(name)));
+        for (std::size_t i = 0; i < std::size(kStageTimers); ++i) {
+            auto *timer = menu.findChild<Timer *>(QLatin1String(kStageTimers[i]), Qt::FindDirectChildrenOnly);
+            if (!timer)
+                fail(QStringLiteral("no %1 on the start screen").arg(QLatin1String(kStageTimers[i])));
+            QObject::connect(timer, &QTimer::timeout, timer, [this, i] {
+                const std::int64_t now = monotonicNs();
+                if (!firstTick_[i])
+                    firstTick_[i] = now;
+                lastTick_[i] = now;
+            });
+            stageTimers_[i] = timer;
         }
+    }
+
+    // Waits for the animation's last tick and reports the length of each stage:
+    // the first from its first tick to its last (19 intervals), every other one
+    // from the last tick of the stage before to its own last tick.
+    void waitForOpening()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        auto playing = [this] {
+            return std::any_of(stageTimers_.begin(), stageTimers_.end(),
+                               [](const Timer *t) { return t->isEnabled(); });
+        };
+        while (playing()) {
+            if (waited.elapsed() > 30'000)
+                fail(QStringLiteral("the opening animation does not end"));
+            runFor(50);
+        }
+        for (std::size_t i = 0; i < lastTick_.size(); ++i) {
+            const std::int64_t from = i == 0 ? firstTick_[0] : lastTick_[i - 1];
+            std::printf("stage\t%zu\t%.3f\n", i + 1, double(lastTick_[i] - from) / 1e6);
+        }
+        // From the first tick; none when the fonts were not ready by the animation's end.
+        if (warmedAt_)
+            std::printf("warmed\tfonts ready\t%.3f\n", double(warmedAt_ - firstTick_[0]) / 1e6);
         runFor(200);
     }
 
@@ -183,15 +221,22 @@ private:
         return names;
     }
 
+    static constexpr const char *kStageTimers[] = {"Timer1", "Timer2", "Timer3", "Timer4"};
+
     ScreenStack &window_;
     FrameProbe &probe_;
+    std::array<Timer *, 4> stageTimers_{};
+    std::array<std::int64_t, 4> firstTick_{};
+    std::array<std::int64_t, 4> lastTick_{};
+    std::int64_t warmedAt_ = 0;
 };
 
 void drive(Screens &screens, FrameProbe &probe, bool learning, int rounds)
 {
     Driver driver(screens.window(), probe);
+    driver.watchOpening(screens);
     driver.waitForFullScreen();
-    driver.endOpening();
+    driver.waitForOpening();
     if (learning) {
         driver.press(kLearning);
         for (int round = 0; round < rounds; ++round) {

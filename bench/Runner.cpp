@@ -1,7 +1,9 @@
 // Runs the benchmark's programs on the current display and prints its table:
 // the program's first frame against a bare Qt window's, the time from each
-// press to the frame that answers it, and the peak memory, each figure beside
-// its goal. It asserts no figure: a goal missed is shown, not failed, since
+// press to the frame that answers it beside the floor (the bare window's own
+// full-screen repaint after a press) and its ratio to it, the opening
+// animation's stage lengths against their design, and the peak memory, each
+// figure beside its goal. It asserts no figure: a goal missed is shown, not failed, since
 // shared machines are noisy. It fails only when a measurement could not be made.
 //
 // Usage: bench-table --size WxH [--runs N] [--rounds K]
@@ -20,10 +22,19 @@
 
 namespace {
 
-constexpr double kStartRatioGoal = 1.25;
-constexpr double kFrameGoalMs = 16.0;
+constexpr double kStartRatioGoal = 1.05;
+constexpr double kFrameGoalMs = 16.0; // one 60 Hz frame, for the median
+constexpr double kFrameMaxMs = 25.0;  // for the slowest press of a row
 constexpr double kMemoryRatioGoal = 1.5;
 constexpr int kProcessTimeoutMs = 120'000;
+
+// The opening animation's stages as the driver measures them: the first from
+// its first tick to its last (19 ticks of 100 ms), every other from the last
+// tick of the stage before (20 of 50 ms, 260 of 5 ms, one after 1 s).
+constexpr double kStageDesignMs[] = {1900, 1000, 1300, 1000};
+constexpr const char *kStageNames[] = {"1 growing rings", "2 erasing rings", "3 sliding title words",
+                                       "4 final reveal"};
+constexpr double kStageTolerance = 0.10;
 
 struct Output {
     std::int64_t startedAtNs = 0;
@@ -87,88 +98,192 @@ void print(const QString &line)
     std::printf("%s\n", qPrintable(line));
 }
 
-int measure(const QString &size, int runs, int rounds)
-{
-    print(QStringLiteral("== %1 ==").arg(size));
+// Samples by name, the names in the order they first came.
+struct Samples {
+    QStringList order;
+    QMap<QString, std::vector<double>> values;
 
+    void add(const QString &name, double value)
+    {
+        if (!values.contains(name))
+            order.append(name);
+        values[name].push_back(value);
+    }
+    // Every "key <TAB> name <TAB> value" line of the output.
+    void addLines(const Output &out, const QByteArray &key)
+    {
+        for (const QByteArray &line : out.lines) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() == 3 && fields[0] == key)
+                add(QString::fromUtf8(fields[1]), fields[2].toDouble());
+        }
+    }
+};
+
+struct StartFigures {
+    std::vector<double> bareMs, lessonMs, bareMib, lessonMib;
+};
+
+struct PressFigures {
+    Samples presses;
+    Samples stages; // by stage number
+    Samples warmed; // when the program had readied its fonts, from the first tick
+    int driverRuns = 0;
+    std::vector<double> floorMs;
+    std::vector<double> driverMib;
+};
+
+StartFigures measureStart(int runs)
+{
     // One pair first, not counted: it fills the caches of the disk and of fontconfig.
     run(QStringLiteral("bare-window"));
     run(QStringLiteral("lesson-first-frame"));
-    std::vector<double> bareStart, lessonStart, bareMemory, lessonFirstMemory;
+    StartFigures f;
     for (int i = 0; i < runs; ++i) {
         const Output bare = run(QStringLiteral("bare-window"));
-        bareStart.push_back(firstFrameMs(bare));
-        bareMemory.push_back(memoryMib(bare));
+        f.bareMs.push_back(firstFrameMs(bare));
+        f.bareMib.push_back(memoryMib(bare));
         const Output lesson = run(QStringLiteral("lesson-first-frame"));
-        lessonStart.push_back(firstFrameMs(lesson));
-        lessonFirstMemory.push_back(memoryMib(lesson));
+        f.lessonMs.push_back(firstFrameMs(lesson));
+        f.lessonMib.push_back(memoryMib(lesson));
     }
-    const double bareMedian = bench::median(bareStart);
-    const double lessonMedian = bench::median(lessonStart);
-    const double startRatio = lessonMedian / bareMedian;
-    print(QStringLiteral("Start-up to the first frame (median of %1 runs each, alternating)").arg(runs));
-    print(QStringLiteral("  %1 %2 ms").arg(cell(QStringLiteral("bare Qt window"), 58)).arg(bareMedian, 7, 'f', 1));
-    print(QStringLiteral("  %1 %2 ms").arg(cell(QStringLiteral("the program"), 58)).arg(lessonMedian, 7, 'f', 1));
-    print(QStringLiteral("  %1 %2 ×    goal ≤ %3 ×   %4")
-              .arg(cell(QStringLiteral("ratio"), 58))
-              .arg(startRatio, 7, 'f', 2)
-              .arg(kStartRatioGoal, 0, 'f', 2)
-              .arg(QLatin1String(bench::verdict(startRatio, kStartRatioGoal))));
+    return f;
+}
 
-    // Presses, in the order they were first made; the same press in every run
-    // (and every round of a run) adds to one row.
-    QStringList order;
-    QMap<QString, std::vector<double>> presses;
-    std::vector<double> driverMemory;
+// Each run presses through both modes and the bare window as many times as
+// the learning mode's menu presses, so that the floor shares the moment and
+// the load of the machine with the presses it is set against. The same press
+// in every run (and every round of a run) adds to one row.
+PressFigures measurePresses(int runs, int rounds)
+{
+    PressFigures f;
     const QStringList modes = {QStringLiteral("--learning"), QStringLiteral("--testing")};
     for (int i = 0; i < runs; ++i) {
         for (const QString &mode : modes) {
             const Output out = run(QStringLiteral("lesson-driver"),
                                    {mode, QStringLiteral("--rounds"), QString::number(rounds)});
-            for (const QByteArray &line : out.lines) {
-                const QList<QByteArray> fields = line.split('\t');
-                if (fields.value(0) != "press" || fields.size() != 3)
-                    continue;
-                const QString what = QString::fromUtf8(fields[1]);
-                if (!presses.contains(what))
-                    order.append(what);
-                presses[what].push_back(fields[2].toDouble());
-            }
-            driverMemory.push_back(memoryMib(out));
+            f.presses.addLines(out, "press");
+            f.stages.addLines(out, "stage");
+            f.warmed.addLines(out, "warmed");
+            ++f.driverRuns;
+            f.driverMib.push_back(memoryMib(out));
         }
+        Samples floor;
+        floor.addLines(
+            run(QStringLiteral("bare-floor"), {QStringLiteral("--presses"), QString::number(12 * rounds)}),
+            "press");
+        for (const std::vector<double> &ms : std::as_const(floor.values))
+            f.floorMs.insert(f.floorMs.end(), ms.begin(), ms.end());
     }
-    print(QString());
-    print(QStringLiteral("Press to the next frame             %1 median      max    presses   goal")
-              .arg(QString(), 22));
-    for (const QString &what : std::as_const(order)) {
-        const std::vector<double> &ms = presses[what];
-        const double mid = bench::median(ms);
-        print(QStringLiteral("  %1 %2 ms %3 ms %4    ≤ %5 ms  %6")
-                  .arg(cell(what, 58))
-                  .arg(mid, 6, 'f', 1)
-                  .arg(bench::maximum(ms), 6, 'f', 1)
-                  .arg(ms.size(), 5)
-                  .arg(kFrameGoalMs, 0, 'f', 0)
-                  .arg(QLatin1String(bench::verdict(mid, kFrameGoalMs))));
-    }
+    return f;
+}
 
-    const double bareMib = bench::median(bareMemory);
-    const double lessonMib = bench::median(driverMemory);
-    const double memoryRatio = lessonMib / bareMib;
+void printStart(const StartFigures &f, int runs)
+{
+    const double bareMedian = bench::median(f.bareMs);
+    const double lessonMedian = bench::median(f.lessonMs);
+    const double ratio = lessonMedian / bareMedian;
+    print(QStringLiteral("Start-up to the first frame (median of %1 runs each, alternating)").arg(runs));
+    print(QStringLiteral("  %1 %2 ms").arg(cell(QStringLiteral("bare Qt window"), 58)).arg(bareMedian, 7, 'f', 1));
+    print(QStringLiteral("  %1 %2 ms").arg(cell(QStringLiteral("the program"), 58)).arg(lessonMedian, 7, 'f', 1));
+    print(QStringLiteral("  %1 %2 ×    goal ≤ %3 ×   %4")
+              .arg(cell(QStringLiteral("ratio"), 58))
+              .arg(ratio, 7, 'f', 2)
+              .arg(kStartRatioGoal, 0, 'f', 2)
+              .arg(QLatin1String(bench::verdict(ratio, kStartRatioGoal))));
+}
+
+QString pressRow(const QString &what, const std::vector<double> &ms, double floorMs)
+{
+    const double mid = bench::median(ms);
+    const double worst = bench::maximum(ms);
+    const bool met = mid <= kFrameGoalMs && worst <= kFrameMaxMs;
+    return QStringLiteral("  %1 %2 ms %3 ms %4 %5 ×    ≤ %6 / %7 ms  %8")
+        .arg(cell(what, 58))
+        .arg(mid, 6, 'f', 1)
+        .arg(worst, 6, 'f', 1)
+        .arg(ms.size(), 7)
+        .arg(floorMs > 0 ? mid / floorMs : 0.0, 6, 'f', 2)
+        .arg(kFrameGoalMs, 0, 'f', 0)
+        .arg(kFrameMaxMs, 0, 'f', 0)
+        .arg(QLatin1String(met ? "ok" : "MISSED"));
+}
+
+void printPresses(const PressFigures &f)
+{
+    const double floorMs = bench::median(f.floorMs);
+    print(QString());
+    print(QStringLiteral("%1 %2    %3    %4 %5      goal: median / max")
+              .arg(cell(QStringLiteral("Press to the next frame"), 60))
+              .arg(QStringLiteral("median"), 6)
+              .arg(QStringLiteral("max"), 6)
+              .arg(QStringLiteral("presses"), 7)
+              .arg(QStringLiteral("× floor"), 8));
+    print(pressRow(QStringLiteral("floor: the bare window, a full-screen repaint"), f.floorMs, floorMs));
+    for (const QString &what : f.presses.order)
+        print(pressRow(what, f.presses.values[what], floorMs));
+}
+
+void printOpening(const Samples &stages, const Samples &warmed, int runs)
+{
+    print(QString());
+    print(QStringLiteral("%1 %2    %3")
+              .arg(cell(QStringLiteral("Opening animation, stage by stage (median)"), 60))
+              .arg(QStringLiteral("measured"), 8)
+              .arg(QStringLiteral("design"), 7));
+    for (int i = 0; i < int(std::size(kStageDesignMs)); ++i) {
+        const double design = kStageDesignMs[i];
+        const double mid = bench::median(stages.values.value(QString::number(i + 1)));
+        print(QStringLiteral("  %1 %2 ms %3 ms   within %4 %   %5")
+                  .arg(cell(QLatin1String(kStageNames[i]), 58))
+                  .arg(mid, 7, 'f', 1)
+                  .arg(design, 7, 'f', 0)
+                  .arg(kStageTolerance * 100, 0, 'f', 0)
+                  .arg(QLatin1String(bench::verdictNear(mid, design, kStageTolerance))));
+    }
+    // The menu can be pressed once the third stage is over.
+    const double menuMs = kStageDesignMs[0] + kStageDesignMs[1] + kStageDesignMs[2];
+    const std::vector<double> ready = warmed.values.value(warmed.order.value(0));
+    const double readyMs = bench::median(ready);
+    print(QStringLiteral("  %1 %2 ms %3 ms   %4/%5 runs  %6")
+              .arg(cell(QStringLiteral("fonts of the screens ready, against the menu's showing"), 58))
+              .arg(readyMs, 7, 'f', 1)
+              .arg(menuMs, 7, 'f', 0)
+              .arg(ready.size())
+              .arg(runs)
+              .arg(QLatin1String(int(ready.size()) == runs && readyMs <= menuMs ? "ok" : "MISSED")));
+}
+
+void printMemory(const StartFigures &start, const PressFigures &presses)
+{
+    const double bareMib = bench::median(start.bareMib);
+    const double lessonMib = bench::median(presses.driverMib);
+    const double ratio = lessonMib / bareMib;
     print(QString());
     print(QStringLiteral("Peak memory (median)"));
     print(QStringLiteral("  %1 %2 MiB").arg(cell(QStringLiteral("bare Qt window"), 58)).arg(bareMib, 6, 'f', 1));
     print(QStringLiteral("  %1 %2 MiB")
               .arg(cell(QStringLiteral("the program at its first frame"), 58))
-              .arg(bench::median(lessonFirstMemory), 6, 'f', 1));
+              .arg(bench::median(start.lessonMib), 6, 'f', 1));
     print(QStringLiteral("  %1 %2 MiB")
               .arg(cell(QStringLiteral("the program, all six screens made and shown"), 58))
               .arg(lessonMib, 6, 'f', 1));
     print(QStringLiteral("  %1 %2 ×    goal ≤ %3 ×    %4")
               .arg(cell(QStringLiteral("ratio"), 58))
-              .arg(memoryRatio, 6, 'f', 2)
+              .arg(ratio, 6, 'f', 2)
               .arg(kMemoryRatioGoal, 0, 'f', 1)
-              .arg(QLatin1String(bench::verdict(memoryRatio, kMemoryRatioGoal))));
+              .arg(QLatin1String(bench::verdict(ratio, kMemoryRatioGoal))));
+}
+
+int measure(const QString &size, int runs, int rounds)
+{
+    print(QStringLiteral("== %1 ==").arg(size));
+    const StartFigures start = measureStart(runs);
+    printStart(start, runs);
+    const PressFigures presses = measurePresses(runs, rounds);
+    printPresses(presses);
+    printOpening(presses.stages, presses.warmed, presses.driverRuns);
+    printMemory(start, presses);
     print(QString());
     return 0;
 }

@@ -9,6 +9,8 @@ private slots:
     void median_data();
     void median();
     void verdictAtTheLimit();
+    void verdictNearEitherWay_data();
+    void verdictNearEitherWay();
 };
 
 void BenchStatsTest::median_data()
@@ -34,6 +36,24 @@ void BenchStatsTest::verdictAtTheLimit()
 {
     QCOMPARE(QByteArray(bench::verdict(16.0, 16.0)), QByteArray("ok"));
     QCOMPARE(QByteArray(bench::verdict(16.01, 16.0)), QByteArray("MISSED"));
+}
+
+void BenchStatsTest::verdictNearEitherWay_data()
+{
+    QTest::addColumn<double>("measured");
+    QTest::addColumn<QByteArray>("verdict");
+    QTest::addRow("exact") << 1000.0 << QByteArray("ok");
+    QTest::addRow("long_at_limit") << 1100.0 << QByteArray("ok");
+    QTest::addRow("short_at_limit") << 900.0 << QByteArray("ok");
+    QTest::addRow("too_long") << 1100.5 << QByteArray("MISSED");
+    QTest::addRow("too_short") << 899.5 << QByteArray("MISSED");
+}
+
+void BenchStatsTest::verdictNearEitherWay()
+{
+    QFETCH(double, measured);
+    QFETCH(QByteArray, verdict);
+    QCOMPARE(QByteArray(bench::verdictNear(measured, 1000.0, 0.1)), verdict);
 }
 
 QTEST_GUILESS_MAIN(BenchStatsTest)

@@ -3,6 +3,7 @@
 #include "ui/DesignButton.h"
 #include "ui/FocusMark.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,10 +157,46 @@ void DesignScreen::apply(const Placement &p)
     p.widget->setGeometry(toPixels(p.rect));
 }
 
+double DesignScreen::scaleFor(QSize size)
+{
+    return std::min(size.width() / double(kDesignWidthPx), size.height() / double(kDesignHeightPx));
+}
+
+namespace {
+QString shownText(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    if (const auto *box = qobject_cast<const QLineEdit *>(w))
+        return box->text();
+    if (const auto *memo = qobject_cast<const QTextEdit *>(w))
+        return memo->toPlainText();
+    if (const auto *list = qobject_cast<const QListWidget *>(w)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items.append(list->item(i)->text());
+        return items.join(QLatin1Char('\n'));
+    }
+    return {};
+}
+} // namespace
+
+std::vector<DesignScreen::DrawnText> DesignScreen::drawnTexts() const
+{
+    std::vector<DrawnText> texts;
+    for (const Placement &p : placements_) {
+        if (p.widget && p.hasFont && !p.widget->isHidden())
+            texts.push_back({p.font, shownText(p.widget)});
+    }
+    return texts;
+}
+
 void DesignScreen::resizeEvent(QResizeEvent *event)
 {
     const QSize size = event->size();
-    scale_ = std::min(size.width() / double(kDesignWidthPx), size.height() / double(kDesignHeightPx));
+    scale_ = scaleFor(size);
     origin_ = QPointF((size.width() - kDesignWidthPx * scale_) / 2.0,
                       (size.height() - kDesignHeightPx * scale_) / 2.0);
     sized_ = true;

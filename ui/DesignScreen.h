@@ -67,6 +67,17 @@ public:
     double scale() const { return scale_; }
     QPointF origin() const { return origin_; }
     QRect toPixels(const TwipRect &r) const;
+    // The uniform scale of the design on an area of this size.
+    static double scaleFor(QSize size);
+
+    // A design font and the text a control shows in it.
+    struct DrawnText {
+        DesignFont font;
+        QString text;
+    };
+    // What the screen draws as its controls stand, controls hidden by their own
+    // flag left out: the fonts and texts of its next showing, in design order.
+    std::vector<DrawnText> drawnTexts() const;
 
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});

@@ -1,0 +1,82 @@
+#include "app/Warmup.h"
+
+#include "frame/LessonScreen.h"
+#include "app/Screens.h"
+#include "ui/ScreenStack.h"
+#include "ui/Timer.h"
+
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+// In the order a pupil first opens them: the results screen comes with either
+// mode, "Завдання 1" leads through the exercises in this order.
+constexpr ScreenId kReadingOrder[] = {ScreenId::Results, ScreenId::Matching, ScreenId::Crossword, ScreenId::Test,
+                                      ScreenId::Problems};
+constexpr std::size_t kThirdStage = 2;
+} // namespace
+
+Warmup::Warmup(Screens &screens)
+    : QObject(&screens), screens_(screens), toRead_(std::begin(kReadingOrder), std::end(kReadingOrder))
+{
+    const LessonScreen &start = screens.screen(ScreenId::Start);
+    for (const char *name : {"Timer1", "Timer2", "Timer3", "Timer4"})
+        stages_.emplace_back(start.findChild<Timer *>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+    for (std::size_t stage = 0; stage < stages_.size(); ++stage) {
+        if (stages_[stage] && stage != kThirdStage)
+            connect(stages_[stage], &QTimer::timeout, this, &Warmup::afterTick);
+    }
+}
+
+bool Warmup::animationOver() const
+{
+    for (const QPointer<Timer> &timer : stages_) {
+        if (timer && timer->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+void Warmup::afterTick()
+{
+    // Queued, so that the slice follows the tick's own work instead of delaying it.
+    if (done() || sliceQueued_)
+        return;
+    sliceQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        sliceQueued_ = false;
+        const QPointer<Timer> &third = stages_.at(kThirdStage);
+        if (third && third->isEnabled())
+            return;
+        runSlice();
+        if (!done() && animationOver())
+            afterTick();
+    });
+}
+
+void Warmup::runSlice()
+{
+    if (!toRead_.empty()) {
+        const ScreenId id = toRead_.front();
+        toRead_.erase(toRead_.begin());
+        if (!screens_.made(id))
+            read(id);
+    } else {
+        glyphs_.runSlice(kSliceMs);
+    }
+    if (done() && !finished_) {
+        finished_ = true;
+        emit finished();
+    }
+}
+
+void Warmup::read(ScreenId id)
+{
+    // A full-screen window may not have reached the size of its screen yet.
+    const ScreenStack &window = screens_.window();
+    const QScreen *display = window.screen();
+    const bool full = window.isFullScreen() && display;
+    const double scale = DesignScreen::scaleFor(full ? display->size() : window.size());
+    for (const DesignScreen::DrawnText &drawn : Screens::designTexts(id))
+        glyphs_.add(drawn.font.at(scale), drawn.text);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/ScreenId.h"
+#include "ui/GlyphWarmup.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class Screens;
+class Timer;
+
+// While the opening animation plays, readies the fonts and glyphs that the
+// screens not made yet will draw, so that their first showing finds them
+// loaded. The animation idles for most of its first two stages (a tick every
+// 100 ms, then every 50 ms): after each of their ticks one slice of a few
+// milliseconds runs, far less than the time to the next tick. Nothing is done
+// during the third stage, whose ticks come every 5 ms; what is left then is
+// finished after the last tick, between other events.
+//
+// What to ready is read off the screens themselves (Screens::designTexts()),
+// one screen per slice, in the order a pupil reaches them; the screens are
+// still made only when first referred to.
+class Warmup : public QObject
+{
+    Q_OBJECT
+public:
+    // Follows the start screen's animation timers; `screens` owns the warm-up.
+    explicit Warmup(Screens &screens);
+
+    bool done() const { return toRead_.empty() && glyphs_.done(); }
+    // The fonts readied so far, each once.
+    const std::vector<QFont> &fonts() const { return glyphs_.fonts(); }
+
+    static constexpr double kSliceMs = 6.0;
+
+signals:
+    // Everything is ready: the last slice has run.
+    void finished();
+
+private:
+    void afterTick();
+    // One slice of the work, now.
+    void runSlice();
+    bool animationOver() const;
+    // Queues what the screen will draw, in its fonts at the window's scale.
+    void read(ScreenId id);
+
+    Screens &screens_;
+    std::vector<ScreenId> toRead_;
+    GlyphWarmup glyphs_;
+    std::vector<QPointer<Timer>> stages_; // the animation's four timers, in stage order
+    bool sliceQueued_ = false;
+    bool finished_ = false;
+};

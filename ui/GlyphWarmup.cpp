@@ -1,0 +1,49 @@
+#include "ui/GlyphWarmup.h"
+
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+// Glyphs are cached whether or not they land inside the canvas, so a small one does.
+constexpr int kCanvasSide = 64;
+} // namespace
+
+// The canvas has the pixel format of a window's backing store, so the glyphs
+// land in the cache of the format the widgets' painting uses.
+GlyphWarmup::GlyphWarmup() : canvas_(kCanvasSide, kCanvasSide, QImage::Format_RGB32)
+{}
+
+void GlyphWarmup::add(const QFont &font, const QString &text)
+{
+    queue_.push_back({font, text});
+}
+
+void GlyphWarmup::runSlice(double budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!queue_.empty()) {
+        const Item item = std::move(queue_.front());
+        queue_.pop_front();
+        draw(item.font, item.text);
+        if (double(clock.nsecsElapsed()) / 1e6 >= budgetMs)
+            break;
+    }
+}
+
+void GlyphWarmup::draw(const QFont &font, const QString &text)
+{
+    if (std::find(kept_.begin(), kept_.end(), font) == kept_.end())
+        kept_.push_back(font);
+    QPainter painter(&canvas_);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    QString plain = text;
+    plain.remove(QLatin1Char('\r'));
+    const QStringList lines = plain.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        painter.drawText(QPointF(0, metrics.ascent()), line);
+}
