@@ -186,6 +186,7 @@ JournalReading fromJson(const QByteArray &raw)
     r.finished = QDateTime::fromString(finished, Qt::ISODate);
     if (read.ok() && !r.finished.isValid())
         read.fail("finished");
+    r.finished = r.finished.addMSecs(-r.finished.time().msec()); // a record keeps whole seconds
     r.computer = plainName(read.text("computer", kMaxTextLength));
     r.pupil = plainName(read.text("pupil", kMaxTextLength));
     r.className = plainName(read.text("class", kMaxTextLength));

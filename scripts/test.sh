@@ -22,6 +22,9 @@ scripts/bench.sh --smoke build/tests
 # The Debian package: its validators, lintian, and the unpacked program on a real X server.
 scripts/package-check.sh
 
+# The journal's reader against twenty seconds of libFuzzer's inputs.
+scripts/fuzz-journal.sh 20
+
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DLESSON_WERROR=ON -DLESSON_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
