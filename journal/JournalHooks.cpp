@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QFileDialog>
 #include <QLabel>
 
 #include <cstdio>
@@ -90,7 +91,7 @@ QString lessonFolder(const QApplication &app)
 
 std::optional<int> runInsteadOfLesson(QApplication &app)
 {
-    const Launch launch = launchOf(app.arguments(), {});
+    const Launch launch = launchOf(app.arguments(), configuredFolder());
     switch (launch.kind) {
     case Launch::Kind::Lesson:
         return std::nullopt;
@@ -103,7 +104,15 @@ std::optional<int> runInsteadOfLesson(QApplication &app)
     case Launch::Kind::View:
         break;
     }
-    JournalView view(launch.folder);
+    // The desktop ties the view's window to the "Журнал уроку" entry, not to the lesson's.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LESSON_APP_ID ".journal"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Журнал уроку"));
+    QString folder = launch.folder;
+    if (folder.isEmpty())
+        folder = QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Тека журналу уроку"));
+    if (folder.isEmpty())
+        return 0;
+    JournalView view(folder);
     view.showMaximized();
     return app.exec();
 }

@@ -10,9 +10,10 @@ const QString kView = QStringLiteral("--journal-view");
 QString usage()
 {
     return QStringLiteral("Usage: economics [--journal DIR]\n"
-                          "       economics --journal-view DIR\n"
-                          "  --journal DIR       keep each run's results in the folder DIR\n"
-                          "  --journal-view DIR  show the results kept in the folder DIR\n");
+                          "       economics --journal-view [DIR]\n"
+                          "  --journal DIR         keep each run's results in the folder DIR\n"
+                          "  --journal-view [DIR]  show the results kept in DIR (by default the folder\n"
+                          "                        of the system-wide setting)\n");
 }
 } // namespace
 
@@ -27,30 +28,32 @@ QString configuredFolder()
 
 Launch launchOf(const QStringList &arguments, const QString &configured)
 {
-    Launch launch;
-    launch.folder = configured;
+    Launch launch{Launch::Kind::Lesson, configured, {}};
+    const auto needsFolder = [](const QString &option) {
+        return Launch{Launch::Kind::Fault, {}, option + QStringLiteral(" needs a folder\n") + usage()};
+    };
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &arg = arguments.at(i);
-        for (const QString &option : {kJournal, kView}) {
-            QString value;
-            if (arg == option) {
-                if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
-                    return {Launch::Kind::Fault, {}, option + QStringLiteral(" needs a folder\n") + usage()};
-                value = arguments.at(++i);
-            } else if (arg.startsWith(option + QLatin1Char('='))) {
-                value = arg.mid(option.size() + 1);
-                if (value.isEmpty())
-                    return {Launch::Kind::Fault, {}, option + QStringLiteral(" needs a folder\n") + usage()};
-            } else {
-                continue;
-            }
-            launch.kind = option == kView ? Launch::Kind::View : launch.kind;
-            launch.folder = QDir::fromNativeSeparators(value);
-            if (launch.kind == Launch::Kind::View)
-                return launch;
-        }
+        const bool hasNext = i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-'));
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
             return {Launch::Kind::Help, {}, usage()};
+        if (arg == kView || arg.startsWith(kView + QLatin1Char('='))) {
+            // Without a folder of its own the view opens the room's, from the system-wide setting.
+            QString folder = arg == kView ? (hasNext ? arguments.at(i + 1) : configured)
+                                          : arg.mid(kView.size() + 1);
+            if (arg != kView && folder.isEmpty())
+                return needsFolder(kView);
+            return {Launch::Kind::View, QDir::fromNativeSeparators(folder), {}};
+        }
+        if (arg == kJournal) {
+            if (!hasNext || arguments.at(i + 1).isEmpty())
+                return needsFolder(kJournal);
+            launch.folder = arguments.at(++i);
+        } else if (arg.startsWith(kJournal + QLatin1Char('='))) {
+            launch.folder = arg.mid(kJournal.size() + 1);
+            if (launch.folder.isEmpty())
+                return needsFolder(kJournal);
+        }
     }
     launch.folder = QDir::fromNativeSeparators(launch.folder);
     return launch;

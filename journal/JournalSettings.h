@@ -28,8 +28,9 @@ struct Launch {
     QString message;
 };
 
-// --journal DIR (or --journal=DIR) over the system-wide setting, --journal-view DIR,
-// --help. Other arguments are left alone, as the program always has.
+// --journal DIR (or --journal=DIR) over the system-wide setting `configured`;
+// --journal-view [DIR], by default the configured folder; --help. Other
+// arguments are left alone, as the program has always left them.
 Launch launchOf(const QStringList &arguments, const QString &configured);
 
 } // namespace journal

@@ -1,6 +1,7 @@
 #include "app/Module1.h"
 #include "journal/JournalFolder.h"
 #include "journal/JournalRecord.h"
+#include "journal/JournalSettings.h"
 #include "journal/PupilName.h"
 
 #include <QJsonArray>
@@ -22,6 +23,8 @@ private slots:
     void aFolderWithBadFilesStillShowsTheGoodOnes();
     void pupilName_data();
     void pupilName();
+    void commandLine_data();
+    void commandLine();
 };
 
 namespace {
@@ -78,6 +81,13 @@ void JournalRecordTest::roundTrip()
     const QString name = journal::fileNameOf(written);
     QCOMPARE(name, QStringLiteral("2026-12-22_11-30-05_room12-pc07_0123456789abcdef0123456789abcdef.json"));
     QVERIFY(journal::isRecordFileName(name));
+
+    // A time with a fraction of a second (not ours, but valid ISO) reads as whole
+    // seconds, so that what is read is what would be written again.
+    const JournalReading fraction = journal::fromJson(withField("finished", "2026-12-22T11:30:05,25+02:00"));
+    QVERIFY2(fraction.record, qPrintable(fraction.problem));
+    QCOMPARE(fraction.record->finished, written.finished);
+    QCOMPARE(*journal::fromJson(journal::toJson(*fraction.record)).record, *fraction.record);
 }
 
 void JournalRecordTest::badFiles_data()
@@ -199,6 +209,41 @@ void JournalRecordTest::pupilName()
     QFETCH(QString, problem);
     const QString tidy = journal::tidied(typed);
     QCOMPARE(isClass ? journal::classProblem(tidy) : journal::nameProblem(tidy), problem);
+}
+
+void JournalRecordTest::commandLine_data()
+{
+    using Kind = journal::Launch::Kind;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("folder");
+    QTest::addRow("nothing") << QStringList() << "" << Kind::Lesson << "";
+    QTest::addRow("setting") << QStringList() << "/srv/journal" << Kind::Lesson << "/srv/journal";
+    QTest::addRow("option_over_setting") << QStringList{"--journal", "/mnt/room"} << "/srv/journal" << Kind::Lesson
+                                         << "/mnt/room";
+    QTest::addRow("option_with_equals") << QStringList{"--journal=/mnt/room"} << "" << Kind::Lesson << "/mnt/room";
+    QTest::addRow("windows_share") << QStringList{"--journal", "//server/journal"} << "" << Kind::Lesson
+                                   << "//server/journal";
+    QTest::addRow("no_folder") << QStringList{"--journal"} << "" << Kind::Fault << "";
+    QTest::addRow("empty_folder") << QStringList{"--journal="} << "" << Kind::Fault << "";
+    QTest::addRow("view") << QStringList{"--journal-view", "/mnt/room"} << "/srv/journal" << Kind::View << "/mnt/room";
+    QTest::addRow("view_of_the_setting") << QStringList{"--journal-view"} << "/srv/journal" << Kind::View
+                                         << "/srv/journal";
+    QTest::addRow("unknown_left_alone") << QStringList{"--fullscreen", "x"} << "" << Kind::Lesson << "";
+    QTest::addRow("help") << QStringList{"--help"} << "" << Kind::Help << "";
+}
+
+void JournalRecordTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, configured);
+    QFETCH(journal::Launch::Kind, kind);
+    QFETCH(QString, folder);
+    const journal::Launch launch = journal::launchOf(QStringList{"economics"} + arguments, configured);
+    QCOMPARE(launch.kind, kind);
+    QCOMPARE(launch.folder, folder);
+    QCOMPARE(launch.message.isEmpty(), kind == journal::Launch::Kind::Lesson || kind == journal::Launch::Kind::View);
 }
 
 QTEST_GUILESS_MAIN(JournalRecordTest)
