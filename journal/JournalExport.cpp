@@ -7,7 +7,7 @@
 #include <QTextDocument>
 
 namespace {
-const char *const kTaskNames[] = {"Встанови відповідність", "Кросворд", "Тест", "Задача"};
+const char *const kTaskNames[] = {"Відповідність", "Кросворд", "Тест", "Задача"};
 
 QString number(double value, const QLocale &locale)
 {

@@ -106,7 +106,6 @@ std::optional<int> runInsteadOfLesson(QApplication &app)
     }
     // The desktop ties the view's window to the "Журнал уроку" entry, not to the lesson's.
     QGuiApplication::setDesktopFileName(QStringLiteral(LESSON_APP_ID ".journal"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Журнал уроку"));
     QString folder = launch.folder;
     if (folder.isEmpty())
         folder = QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Тека журналу уроку"));

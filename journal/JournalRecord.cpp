@@ -167,7 +167,7 @@ JournalReading fromJson(const QByteArray &raw)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return unreadable(QStringLiteral("не запис журналу (не JSON в UTF-8)"));
+        return unreadable(QStringLiteral("пошкоджений файл або не UTF-8"));
     if (!doc.isObject())
         return unreadable(QStringLiteral("не запис журналу"));
     const QJsonObject o = doc.object();

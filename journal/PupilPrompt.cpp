@@ -44,9 +44,11 @@ PupilPrompt::PupilPrompt(QWidget *parent) : QFrame(parent)
     accept_ = new QPushButton(QStringLiteral("Далі"), this);
     accept_->setObjectName(QStringLiteral("PupilAccept"));
     accept_->setAutoDefault(false);
-    for (QWidget *w :
-         {static_cast<QWidget *>(name_), static_cast<QWidget *>(class_), static_cast<QWidget *>(accept_)})
-        vb::useSystemColours(w);
+    for (QLineEdit *box : {name_, class_}) {
+        vb::useSystemColours(box);
+        vb::setBackColour(box, vb::White);
+    }
+    vb::useSystemColours(accept_);
 
     auto *form = new QFormLayout;
     form->addRow(textLabel(QStringLiteral("Прізвище та ім'я"), this), name_);

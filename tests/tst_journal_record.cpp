@@ -97,16 +97,16 @@ void JournalRecordTest::badFiles_data()
     const QByteArray good = journal::toJson(sampleRecord());
 
     QTest::addRow("empty") << QByteArray() << "порожній файл";
-    QTest::addRow("truncated") << good.left(good.size() / 2) << "не запис журналу (не JSON в UTF-8)";
+    QTest::addRow("truncated") << good.left(good.size() / 2) << "пошкоджений файл або не UTF-8";
     QTest::addRow("huge") << QByteArray(journal::kMaxRecordBytes + 1, ' ') << "завеликий файл";
     QTest::addRow("array") << QByteArray("[1, 2, 3]") << "не запис журналу";
     QTest::addRow("another_program") << QByteArray(R"({"format": "other", "version": 1})") << "не запис журналу";
     QTest::addRow("later_version") << withField("version", 2) << "інша версія формату запису: 2";
     QTest::addRow("version_as_text") << withField("version", "1") << "інша версія формату запису: ?";
-    QTest::addRow("utf16") << QByteArray("\xFF\xFE{\0}\0", 6) << "не запис журналу (не JSON в UTF-8)";
+    QTest::addRow("utf16") << QByteArray("\xFF\xFE{\0}\0", 6) << "пошкоджений файл або не UTF-8";
     QByteArray latin1 = good;
     latin1.replace("Шевчук", "\xD8\xE5\xE2\xF7\xF3\xEA"); // the name in the old Windows Cyrillic code page
-    QTest::addRow("cp1251") << latin1 << "не запис журналу (не JSON в UTF-8)";
+    QTest::addRow("cp1251") << latin1 << "пошкоджений файл або не UTF-8";
     QTest::addRow("grade_as_text") << withField("grade", "12") << "хибне або відсутнє поле «grade»";
     QTest::addRow("grade_raised") << withField("grade", 12) << "оцінка не відповідає кількості правильних відповідей";
     QTest::addRow("no_pupil") << withField("pupil", QJsonValue::Undefined) << "хибне або відсутнє поле «pupil»";
@@ -124,7 +124,7 @@ void JournalRecordTest::badFiles_data()
                                       << "хибне або відсутнє поле «correct»";
     QTest::addRow("total_not_the_sum") << withField("tasks", QJsonArray{fine, fine, fine, fine})
                                        << "сума правильних відповідей не збігається з підсумком";
-    QTest::addRow("nesting") << QByteArray(5000, '[') << "не запис журналу (не JSON в UTF-8)";
+    QTest::addRow("nesting") << QByteArray(5000, '[') << "пошкоджений файл або не UTF-8";
 }
 
 void JournalRecordTest::badFiles()

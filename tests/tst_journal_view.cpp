@@ -158,7 +158,7 @@ void JournalViewTest::csvOpensInAUkrainianSpreadsheet()
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split("\r\n");
     QCOMPARE(lines.size(), 3); // the head, the record and the end of the last line
     QCOMPARE(lines[0].split(';').size(), 6 + 5 * 3 + 1);
-    QCOMPARE(lines[0].section(';', 0, 6), QStringLiteral("Дата;Час;Комп'ютер;Учень;Клас;Режим;Встанови відповідність: правильних"));
+    QCOMPARE(lines[0].section(';', 0, 6), QStringLiteral("Дата;Час;Комп'ютер;Учень;Клас;Режим;Відповідність: правильних"));
     QCOMPARE(lines[1], QStringLiteral("22.12.2026;09:05:07;pc-3;\"Ігнатенко; Дарина\";'=1+1;Тестування;"
                                       "5;100,00;02:10;0;0,00;00:00;3;60,00;04:30;0;0,00;00:00;8;28,57;06:40;4"));
     const QByteArray pointed = journal::csvOf(rows, QLocale::c());
