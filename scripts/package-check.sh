@@ -13,7 +13,7 @@ fail() { echo "package check: $*" >&2; exit 1; }
 unset QT_QPA_PLATFORM # chosen below for each run of the program
 deb="$(ls build/package/*.deb)"
 # The lesson's own entry; the teacher's "Журнал уроку" entry beside it is validated too.
-desktop="$(ls packaging/*.desktop | grep -v '\.journal\.desktop$')"
+desktop="$(find packaging -maxdepth 1 -name '*.desktop' ! -name '*.journal.desktop')"
 id="$(basename "$desktop" .desktop)"
 
 desktop-file-validate packaging/*.desktop
