@@ -1,6 +1,7 @@
 #include "journal/PupilPrompt.h"
 
 #include "journal/PupilName.h"
+#include "ui/DesignButton.h"
 #include "ui/DesignScreen.h"
 #include "ui/VbColour.h"
 
@@ -41,7 +42,7 @@ PupilPrompt::PupilPrompt(QWidget *parent) : QFrame(parent)
     problem_ = textLabel({}, this);
     problem_->setObjectName(QStringLiteral("PupilProblem"));
     vb::setTextColour(problem_, vb::Red);
-    accept_ = new QPushButton(QStringLiteral("Далі"), this);
+    accept_ = new DesignButton(QStringLiteral("Далі"), this); // Enter presses it, as every button of the lesson
     accept_->setObjectName(QStringLiteral("PupilAccept"));
     accept_->setAutoDefault(false);
     for (QLineEdit *box : {name_, class_}) {

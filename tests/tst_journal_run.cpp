@@ -68,8 +68,13 @@ void JournalRunTest::theMenuWaitsForTheNameAndClass()
         QVERIFY2(!control(&menu, held)->isEnabled(), held);
     QVERIFY(control(&menu, "Command2")->isEnabled()); // "Вихід" still ends the run
 
-    click(control(&menu, "PupilAccept"));
+    // The keyboard alone: Tab to "Далі" and Enter, with nothing typed.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control(&menu, "PupilAccept"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(control<QLabel>(&menu, "PupilProblem")->text(), QStringLiteral("Впиши своє прізвище та ім'я."));
+    QCOMPARE(QApplication::focusWidget(), control(&menu, "PupilName")); // back to what is missing
     namePupil(menu, QStringLiteral("Мар'яна Ґудзь"), QString());
     QCOMPARE(control<QLabel>(&menu, "PupilProblem")->text(), QStringLiteral("Впиши свій клас, наприклад 10-А."));
     QVERIFY(!control(&menu, "Command11")->isEnabled());
