@@ -29,8 +29,6 @@ public:
     void revealMenu();
     void revealDefinitions();
 
-    const PersistentCanvas &canvas() const { return *canvas_; }
-
     // With the journal on: the prompt for the pupil's name and class, shown when
     // the menu appears and answered before a study mode can be chosen.
     void askForPupil(PupilPrompt *prompt);

@@ -81,7 +81,7 @@ void attach(Screens &screens, const QString &folder, const QString &spool)
                          session->setPupil(name, cls);
                          screens.window().setCornerText(name + QStringLiteral(", ") + cls);
                      });
-    screens.form1().askForPupil(prompt);
+    static_cast<Form1 &>(screens.screen(ScreenId::Start)).askForPupil(prompt);
 }
 
 QString lessonFolder(const QApplication &app)

@@ -6,6 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh hunspell hunspell-uk
+# The scripts themselves, before anything runs them.
+scripts/setup.sh shellcheck
+shellcheck scripts/*.sh .ci/run
+# Leaf headers, which every screen may include: none of them includes a header of the program.
+if grep -n '^#include "' app/ScreenId.h app/Module1.h app/NumberFormat.h; then
+    echo "test: a leaf header includes a header of the program" >&2; exit 1
+fi
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
@@ -19,11 +26,11 @@ scripts/atspi-check.sh build/tests/economics
 # still measures, not how fast anything is (shared machines are too noisy).
 scripts/bench.sh --smoke build/tests
 
+# The calculator's reading, the problems' marking and the journal's reader under libFuzzer (clang), 15 s each.
+scripts/fuzz.sh 15
+
 # The Debian package: its validators, lintian, and the unpacked program on a real X server.
 scripts/package-check.sh
-
-# The journal's reader against twenty seconds of libFuzzer's inputs.
-scripts/fuzz-journal.sh 20
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DLESSON_WERROR=ON -DLESSON_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"

@@ -1,4 +1,5 @@
 #include "support/KeyboardDrive.h"
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -18,13 +19,19 @@
 
 namespace {
 
-const QStringList kScreens{"Form1", "Form5", "Form3", "Form2", "Form4", "Form6"};
+// Every screen: the start menu, the exercises in their order, the results.
+const QStringList kScreens = [] {
+    QStringList screens{lessonmap::Menu::screen};
+    for (const lessonmap::Exercise &e : lessonmap::kExercises)
+        screens << e.screen;
+    return screens << lessonmap::Results::screen;
+}();
 
 QAccessibleInterface *accessible(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
     if (!iface)
-        qWarning("no accessible interface for %s", qPrintable(object->objectName()));
+        QTest::qFail(qPrintable("no accessible interface for " + object->objectName()), __FILE__, __LINE__);
     return iface;
 }
 
@@ -77,7 +84,7 @@ void AccessTest::everyFocusableControlIsNamed()
 {
     QFETCH(QString, screen);
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command11"));
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
     DesignScreen &form = screenNamed(run.screens(), screen);
     QVERIFY(!accessibleName(&form).isEmpty());
 
@@ -105,8 +112,7 @@ void AccessTest::theWindowIsTheProgramsFrame()
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
     // The crossword's own caption does not rename the program's window.
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
-    click(control<QPushButton>(&run.screens().form1(), "Command4"));
+    lessonmap::open(run, lessonmap::exercise(ScreenId::Crossword), lessonmap::Mode::Testing);
     QCOMPARE(window.windowTitle(), QString("Завдання 2"));
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
 }
@@ -164,9 +170,7 @@ void AccessTest::namesSayWhereTheControlIs()
 void AccessTest::targetsNameWhatTheyHold()
 {
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
-    click(control<QPushButton>(&run.screens().form1(), "Command6"));
-    Form5 &form = run.screens().form5();
+    Form5 &form = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     auto *definition = control<QLabel>(&form, "Label9");
     QVERIFY(tabTo(&form, "Label9"));
     pressKey(Qt::Key_Space);
@@ -188,11 +192,10 @@ void AccessTest::markingWritesReadableLines_data()
     QTest::addColumn<QString>("button"); // what writes the line
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("begins");
-    QTest::addRow("matching_count") << "Form5" << "Command1" << "Label12" << "Правильних відповідей";
-    QTest::addRow("matching_percent") << "Form5" << "Command1" << "Label18" << "Відсоток";
-    QTest::addRow("crossword_count") << "Form3" << "Command2" << "Label13" << "Правильних слів";
-    QTest::addRow("test_count") << "Form2" << "Command3" << "Label3" << "Правильних відповідей";
-    QTest::addRow("problems_count") << "Form4" << "Command2" << "Label32" << "Правильних розв'язків";
+    for (const lessonmap::Exercise &e : lessonmap::kExercises) {
+        QTest::addRow("%s_count", e.tag) << e.screen << e.done << e.count << e.countCaption;
+        QTest::addRow("%s_percent", e.tag) << e.screen << e.done << e.percent << "Відсоток ";
+    }
     QTest::addRow("grade") << "Form6" << "Command4" << "Label33" << "Оцінка";
     QTest::addRow("total") << "Form6" << "Command4" << "Label14" << " 0";
 }
@@ -204,7 +207,7 @@ void AccessTest::markingWritesReadableLines()
     QFETCH(QString, line);
     QFETCH(QString, begins);
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
+    lessonmap::chooseMode(run, lessonmap::Mode::Testing);
     DesignScreen &form = screenNamed(run.screens(), screen);
     run.screens().show(form);
     auto *label = control<QLabel>(&form, line);
@@ -246,7 +249,7 @@ void AccessTest::focusIsFramedOnTheGreen()
     QFETCH(QString, control);
     QFETCH(QSize, window);
     Run run;
-    click(::control<QPushButton>(&run.screens().form1(), "Command12"));
+    lessonmap::chooseMode(run, lessonmap::Mode::Testing);
     DesignScreen &form = screenNamed(run.screens(), screen);
     run.screens().show(form);
     run.screens().window().resize(window);

@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -51,6 +52,7 @@ QString shownText(QWidget *w)
         return label->text();
     if (auto *box = qobject_cast<QTextEdit *>(w))
         return box->toPlainText();
+    QTest::qFail(qPrintable(w->objectName() + " shows no text"), __FILE__, __LINE__);
     return {};
 }
 
@@ -342,12 +344,12 @@ void ContentTest::notesShowTheirWholeText_data()
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("box");
-    QTest::addRow("matching") << "Form5" << "Command6" << "Command4" << "Command5" << "Text1";
-    QTest::addRow("crossword") << "Form3" << "Command4" << "Command4" << "Command6" << "Text57";
-    QTest::addRow("test") << "Form2" << "Command5" << "Command4" << "Command55" << "Text21";
-    QTest::addRow("problems") << "Form4" << "Command7" << "Command5" << "Command66" << "Text14";
-    QTest::addRow("results") << "Form6" << "Command8" << "Command5" << "Command3" << "Text1";
-    QTest::addRow("about") << "Form1" << "" << "Command9" << "Command10" << "Text1";
+    for (const lessonmap::Exercise &e : lessonmap::kExercises)
+        QTest::addRow("%s", e.tag) << e.screen << e.menuButton << e.notesOpen << e.notesClose << e.notesBox;
+    using lessonmap::Menu, lessonmap::Results;
+    QTest::addRow("results") << Results::screen << Menu::results << Results::notesOpen << Results::notesClose
+                             << Results::notesBox;
+    QTest::addRow("about") << Menu::screen << "" << Menu::about << Menu::aboutClose << Menu::aboutBox;
 }
 
 // A box without a scroll bar shows its whole text at once; scrolled to its end, no box
@@ -360,8 +362,8 @@ void ContentTest::notesShowTheirWholeText()
     QFETCH(QString, close);
     QFETCH(QString, box);
     Run run;
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, QStringLiteral("Command11")));
+    Form1 &menu = screenOf<Form1>(run);
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
     if (!menuButton.isEmpty())
         click(control<QPushButton>(&menu, menuButton));
     DesignScreen &form = screenNamed(run.screens(), screen);

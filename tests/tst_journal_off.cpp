@@ -48,8 +48,8 @@ void JournalOffTest::aWholeRunWritesNothing()
     Timer::setTicksByHand(true);
     std::unique_ptr<Screens> screens = startProgram(*static_cast<QApplication *>(app));
     for (const char *name : {"Timer1", "Timer2", "Timer3", "Timer4"})
-        tick(&screens->form1(), name, 1000);
-    QWidget *menu = &screens->form1();
+        tick(&screenOf<Form1>(*screens), name, 1000);
+    QWidget *menu = &screenOf<Form1>(*screens);
     QVERIFY(shown(control(menu, "Command11")));
     QVERIFY(!menu->findChild<QWidget *>("PupilPrompt"));
     click(control(menu, "Command11"));
@@ -62,7 +62,7 @@ void JournalOffTest::aWholeRunWritesNothing()
         click(control(screen, done));
         click(control(screen, next));
     }
-    QWidget *results = &screens->form6();
+    QWidget *results = &screenOf<Form6>(*screens);
     QCOMPARE(screens->window().front(), results);
     click(control(results, "Command4"));
     QVERIFY(!control(results, "Command4")->isEnabled());
@@ -89,7 +89,7 @@ void JournalOffTest::theSystemWideSettingTurnsItOn()
     QCOMPARE(journal::configuredFolder(), QDir(root_).filePath("journal"));
     Timer::setTicksByHand(true);
     std::unique_ptr<Screens> screens = startProgram(*static_cast<QApplication *>(qApp));
-    QVERIFY(screens->form1().findChild<QWidget *>("PupilPrompt"));
+    QVERIFY(screenOf<Form1>(*screens).findChild<QWidget *>("PupilPrompt"));
     QDir(etc).removeRecursively();
 }
 

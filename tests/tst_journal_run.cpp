@@ -61,7 +61,7 @@ void JournalRunTest::theMenuWaitsForTheNameAndClass()
     Run run;
     journal::attach(run.screens(), dir.path(), dir.filePath("spool"));
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     QVERIFY(shown(control(&menu, "PupilPrompt")));
     QTRY_COMPARE(QApplication::focusWidget(), control(&menu, "PupilName"));
     for (const char *held : {"Command11", "Command12", "Command9"})
@@ -90,7 +90,7 @@ void JournalRunTest::theMenuWaitsForTheNameAndClass()
 
     click(control(&menu, "Command12"));
     click(control(&menu, "Command1"));
-    QCOMPARE(run.front(), &run.screens().form5());
+    QCOMPARE(run.front(), &screenOf<Form5>(run));
     QCOMPARE(cornerText(run), QStringLiteral("Мар'яна Ґудзь, 10-А"));
     QVERIFY(journal::readFolder(dir.path()).isEmpty()); // nothing before "Результат"
 }
@@ -110,24 +110,24 @@ void JournalRunTest::theRecordHasTheFiguresOfTheResultsScreen()
     Run run;
     journal::attach(run.screens(), dir.path(), dir.filePath("spool"));
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     namePupil(menu, QStringLiteral("Шевчук Оксана"), QStringLiteral("11-Б"));
     click(control(&menu, "Command11"));
     click(control(&menu, "Command1"));
 
     // Matching: four of five right, after ten minutes and fifty seconds.
-    Form5 &matching = run.screens().form5();
+    Form5 &matching = screenOf<Form5>(run);
     for (const auto &[definition, target] : answers::kRightDrops.mid(0, 4))
         dragMouse(&matching, control(&matching, definition)->geometry().center(),
                   control(&matching, target)->geometry().center());
     tick(&matching, "Timer1", 10 * 60 + 50);
     click(control(&matching, "Command1"));
     click(control(&matching, "Command3"));
-    click(control(&run.screens().form3(), "Command3")); // back to the menu, the crossword left undone
+    click(control(&screenOf<Form3>(run), "Command3")); // back to the menu, the crossword left undone
 
     // The test, all right.
     click(control(&menu, "Command5"));
-    Form2 &test = run.screens().form2();
+    Form2 &test = screenOf<Form2>(run);
     for (const char *cell : answers::kRightCells)
         click(control(&test, cell));
     tick(&test, "Timer1", 3 * 60 + 5);
@@ -135,7 +135,7 @@ void JournalRunTest::theRecordHasTheFiguresOfTheResultsScreen()
     click(control(&test, "Command2"));
 
     click(control(&menu, "Command8"));
-    Form6 &results = run.screens().form6();
+    Form6 &results = screenOf<Form6>(run);
     QCOMPARE(run.front(), &results);
     QVERIFY(journal::readFolder(dir.path()).isEmpty());
     click(control(&results, "Command4"));
@@ -179,11 +179,11 @@ void JournalRunTest::anUnwritableFolderIsSaidInOneLineAndTheGradeStays()
     const QString spool = root.filePath("spool");
     Run run;
     journal::attach(run.screens(), folder, spool);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     namePupil(menu, QStringLiteral("Коваль Іван"), QStringLiteral("9-В"));
     click(control(&menu, "Command12"));
     click(control(&menu, "Command8"));
-    Form6 &results = run.screens().form6();
+    Form6 &results = screenOf<Form6>(run);
     click(control(&results, "Command4"));
 
     auto *line = results.findChild<QLabel *>("JournalProblem");

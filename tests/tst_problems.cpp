@@ -29,6 +29,7 @@ QString caption(const QWidget *w)
         return button->text();
     if (auto *box = qobject_cast<const QLineEdit *>(w))
         return box->text();
+    QTest::qFail(qPrintable(w->objectName() + " has no caption"), __FILE__, __LINE__);
     return {};
 }
 
@@ -144,7 +145,7 @@ void ProblemsTest::controlsStandAtTheirPlaces()
     QFETCH(quint32, textColour);
     QFETCH(quint32, backColour);
     Run run;
-    Form4 *screen = openProblems(run);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     QWidget *w = control<QWidget>(screen, name);
     QVERIFY(w);
     const TwipRect r = screen->designRect(w);
@@ -184,7 +185,7 @@ void ProblemsTest::problemsCarryTheirNumbers()
     QFETCH(QString, label);
     QFETCH(QStringList, numbers);
     Run run;
-    const QString text = control<QLabel>(openProblems(run), label)->text();
+    const QString text = control<QLabel>(&lessonmap::open<Form4>(run, lessonmap::Mode::Testing), label)->text();
     QStringList found;
     for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("\\d+")).globalMatch(text))
         found << m.captured();
@@ -248,7 +249,7 @@ void ProblemsTest::boxCountsOnlyItsAcceptedTexts()
     QFETCH(bool, right);
     LocaleScope scope(kComma);
     Run run;
-    Form4 *screen = openProblems(run);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     QLineEdit *answerBox = control<QLineEdit>(screen, box);
     typeInto(answerBox, text);
     QCOMPARE(answerBox->text(), text);
@@ -286,7 +287,7 @@ void ProblemsTest::markingShowsAndStoresTheCount()
     QFETCH(QString, percent);
     LocaleScope scope(kComma);
     Run run;
-    Form4 *screen = openProblems(run);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     tick(screen, "Timer1", 75);
     answer(screen, answers);
 
@@ -317,7 +318,7 @@ void ProblemsTest::markingHappensOnce()
 {
     LocaleScope scope(kComma);
     Run run;
-    Form4 *screen = openProblems(run);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     tick(screen, "Timer1", 3);
     answer(screen, {"29235", "661"});
     QPushButton *done = control<QPushButton>(screen, "Command2");
@@ -338,7 +339,7 @@ void ProblemsTest::markingHappensOnce()
     // Leaving for the menu and coming back shows the screen as it was marked.
     click(control<QPushButton>(screen, "Command1"));
     QCOMPARE(run.front()->objectName(), QString("Form1"));
-    click(control<QPushButton>(&run.screens().form1(), "Command7"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command7"));
     QCOMPARE(run.front(), screen);
     QVERIFY(!done->isEnabled());
     QCOMPARE(control<QLabel>(screen, "Label33")->text(), QString("Відсоток  22,22%"));

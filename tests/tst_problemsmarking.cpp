@@ -15,7 +15,7 @@ int boxIndex(const QString &box)
     for (int i = 0; i < problems::kAnswerCount; ++i)
         if (box == QLatin1String(keys[i].box))
             return i;
-    qWarning("no answer box %s", qPrintable(box));
+    QTest::qFail(qPrintable("no answer box " + box), __FILE__, __LINE__);
     return 0;
 }
 
