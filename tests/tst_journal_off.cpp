@@ -2,8 +2,8 @@
 
 #include "app/Form1.h"
 #include "app/Program.h"
-#include "results/Form6.h"
 #include "journal/JournalSettings.h"
+#include "results/Form6.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
 
@@ -98,8 +98,8 @@ int main(int argc, char *argv[])
     QTemporaryDir root;
     if (!root.isValid())
         return 1;
-    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
-                                 "XDG_RUNTIME_DIR"})
+    for (const char *variable :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, root.path().toLocal8Bit());
     // The system-wide settings too: the test's own empty folder stands for /etc/xdg.
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, root.path());

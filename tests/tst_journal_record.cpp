@@ -40,8 +40,8 @@ Module1 sampleStore()
 
 JournalRecord sampleRecord()
 {
-    JournalRecord r = journal::recordOf(sampleStore(), QStringLiteral("Шевчук Оксана-Марія"), QStringLiteral("10-А"),
-                                        QStringLiteral("Тестування"));
+    JournalRecord r = journal::recordOf(sampleStore(), QStringLiteral("Шевчук Оксана-Марія"),
+                                        QStringLiteral("10-А"), QStringLiteral("Тестування"));
     r.id = QStringLiteral("0123456789abcdef0123456789abcdef");
     r.finished = QDateTime(QDate(2026, 12, 22), QTime(11, 30, 5), Qt::OffsetFromUTC, 2 * 3600);
     r.computer = QStringLiteral("room12-pc07");
@@ -96,6 +96,7 @@ void JournalRecordTest::badFiles_data()
     QTest::addColumn<QString>("problem");
     const QByteArray good = journal::toJson(sampleRecord());
 
+    // clang-format off
     QTest::addRow("empty") << QByteArray() << "порожній файл";
     QTest::addRow("truncated") << good.left(good.size() / 2) << "пошкоджений файл або не UTF-8";
     QTest::addRow("huge") << QByteArray(journal::kMaxRecordBytes + 1, ' ') << "завеликий файл";
@@ -104,8 +105,10 @@ void JournalRecordTest::badFiles_data()
     QTest::addRow("later_version") << withField("version", 2) << "інша версія формату запису: 2";
     QTest::addRow("version_as_text") << withField("version", "1") << "інша версія формату запису: ?";
     QTest::addRow("utf16") << QByteArray("\xFF\xFE{\0}\0", 6) << "пошкоджений файл або не UTF-8";
+    // clang-format on
     QByteArray latin1 = good;
     latin1.replace("Шевчук", "\xD8\xE5\xE2\xF7\xF3\xEA"); // the name in the old Windows Cyrillic code page
+    // clang-format off
     QTest::addRow("cp1251") << latin1 << "пошкоджений файл або не UTF-8";
     QTest::addRow("grade_as_text") << withField("grade", "12") << "хибне або відсутнє поле «grade»";
     QTest::addRow("grade_raised") << withField("grade", 12) << "оцінка не відповідає кількості правильних відповідей";
@@ -115,16 +118,21 @@ void JournalRecordTest::badFiles_data()
                                     << "хибне або відсутнє поле «pupil»";
     QTest::addRow("bad_time") << withField("finished", "вчора") << "хибне або відсутнє поле «finished»";
     QTest::addRow("three_tasks") << withField("tasks", QJsonArray{1, 2, 3}) << "хибне або відсутнє поле «tasks»";
+    // clang-format on
     QJsonObject many{{"correct", 6}, {"percent", 100}, {"seconds", 10}};
     QJsonObject fine{{"correct", 0}, {"percent", 0}, {"seconds", 0}};
+    // clang-format off
     QTest::addRow("more_than_the_items") << withField("tasks", QJsonArray{many, fine, fine, fine})
                                          << "хибне або відсутнє поле «correct»";
+    // clang-format on
     QJsonObject fraction{{"correct", 1.5}, {"percent", 0}, {"seconds", 0}};
+    // clang-format off
     QTest::addRow("fractional_count") << withField("tasks", QJsonArray{fraction, fine, fine, fine})
                                       << "хибне або відсутнє поле «correct»";
     QTest::addRow("total_not_the_sum") << withField("tasks", QJsonArray{fine, fine, fine, fine})
                                        << "сума правильних відповідей не збігається з підсумком";
     QTest::addRow("nesting") << QByteArray(5000, '[') << "пошкоджений файл або не UTF-8";
+    // clang-format on
 }
 
 void JournalRecordTest::badFiles()
@@ -168,7 +176,8 @@ void JournalRecordTest::aFolderWithBadFilesStillShowsTheGoodOnes()
 
     const QList<JournalEntry> entries = journal::readFolder(dir.path());
     QCOMPARE(entries.size(), 3);
-    QCOMPARE(entries[0].fileName, QStringLiteral("2026-12-22_11-30-05_room12-pc07_0123456789abcdef0123456789abcdef.json"));
+    QCOMPARE(entries[0].fileName,
+             QStringLiteral("2026-12-22_11-30-05_room12-pc07_0123456789abcdef0123456789abcdef.json"));
     QVERIFY(entries[0].reading.record);
     QCOMPARE(entries[1].fileName, QStringLiteral("a-broken.json"));
     QVERIFY(!entries[1].reading.record);
@@ -181,6 +190,7 @@ void JournalRecordTest::pupilName_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("isClass");
     QTest::addColumn<QString>("problem");
+    // clang-format off
     QTest::addRow("name") << "Шевчук Оксана" << false << "";
     QTest::addRow("apostrophe_and_hyphen") << "  Мар'яна   Ковальчук-Ґудзь " << false << "";
     QTest::addRow("typographic_apostrophe") << "Прокопʼюк Їжак" << false << "";
@@ -200,6 +210,7 @@ void JournalRecordTest::pupilName_data()
     QTest::addRow("class_too_long") << "10-А 10-Б 10-В" << true << "Назва класу задовга: не більше 12 знаків.";
     QTest::addRow("class_latin") << "10-A" << true
                                  << "У назві класу можуть бути лише цифри, українські літери, дефіс і пробіл.";
+    // clang-format on
 }
 
 void JournalRecordTest::pupilName()
@@ -218,6 +229,7 @@ void JournalRecordTest::commandLine_data()
     QTest::addColumn<QString>("configured");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("folder");
+    // clang-format off
     QTest::addRow("nothing") << QStringList() << "" << Kind::Lesson << "";
     QTest::addRow("setting") << QStringList() << "/srv/journal" << Kind::Lesson << "/srv/journal";
     QTest::addRow("option_over_setting") << QStringList{"--journal", "/mnt/room"} << "/srv/journal" << Kind::Lesson
@@ -232,6 +244,7 @@ void JournalRecordTest::commandLine_data()
                                          << "/srv/journal";
     QTest::addRow("unknown_left_alone") << QStringList{"--fullscreen", "x"} << "" << Kind::Lesson << "";
     QTest::addRow("help") << QStringList{"--help"} << "" << Kind::Help << "";
+    // clang-format on
 }
 
 void JournalRecordTest::commandLine()
@@ -243,7 +256,8 @@ void JournalRecordTest::commandLine()
     const journal::Launch launch = journal::launchOf(QStringList{"economics"} + arguments, configured);
     QCOMPARE(launch.kind, kind);
     QCOMPARE(launch.folder, folder);
-    QCOMPARE(launch.message.isEmpty(), kind == journal::Launch::Kind::Lesson || kind == journal::Launch::Kind::View);
+    QCOMPARE(launch.message.isEmpty(),
+             kind == journal::Launch::Kind::Lesson || kind == journal::Launch::Kind::View);
 }
 
 QTEST_GUILESS_MAIN(JournalRecordTest)

@@ -98,8 +98,10 @@ void JournalRunTest::theMenuWaitsForTheNameAndClass()
 void JournalRunTest::theRecordHasTheFiguresOfTheResultsScreen_data()
 {
     QTest::addColumn<QLocale>("locale");
+    // clang-format off
     QTest::addRow("ukrainian") << QLocale(QLocale::Ukrainian, QLocale::Ukraine);
     QTest::addRow("c_locale") << QLocale::c();
+    // clang-format on
 }
 
 void JournalRunTest::theRecordHasTheFiguresOfTheResultsScreen()

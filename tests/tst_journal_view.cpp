@@ -55,7 +55,8 @@ JournalRecord JournalViewTest::record(const QString &pupil, const QString &cls, 
 
 void JournalViewTest::put(const JournalRecord &r)
 {
-    QCOMPARE(journal::writeFile(dir_->path(), journal::fileNameOf(r), journal::toJson(r)), journal::Written::Placed);
+    QCOMPARE(journal::writeFile(dir_->path(), journal::fileNameOf(r), journal::toJson(r)),
+             journal::Written::Placed);
 }
 
 void JournalViewTest::putFile(const QString &name, const QByteArray &bytes)
@@ -72,8 +73,8 @@ void JournalViewTest::init()
     const QDate today(2026, 12, 22);
     put(record(QStringLiteral("Петренко Іван"), QStringLiteral("10-А"), QDateTime(today, QTime(9, 5)), 1));
     put(record(QStringLiteral("Андрієнко Ольга"), QStringLiteral("10-Б"), QDateTime(today, QTime(9, 7)), 5));
-    put(record(QStringLiteral("<i>Бойко</i> Марко"), QStringLiteral("10-А"), QDateTime(today.addDays(-1), QTime(12, 0)),
-               3));
+    put(record(QStringLiteral("<i>Бойко</i> Марко"), QStringLiteral("10-А"),
+               QDateTime(today.addDays(-1), QTime(12, 0)), 3));
     putFile("zz-torn.json", "{\"format\": \"economics-lesson-journal\", \"vers");
     putFile("zz-later.json", R"({"format": "economics-lesson-journal", "version": 7})");
 }
@@ -158,18 +159,20 @@ void JournalViewTest::csvOpensInAUkrainianSpreadsheet()
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split("\r\n");
     QCOMPARE(lines.size(), 3); // the head, the record and the end of the last line
     QCOMPARE(lines[0].split(';').size(), 6 + 5 * 3 + 1);
-    QCOMPARE(lines[0].section(';', 0, 6), QStringLiteral("Дата;Час;Комп'ютер;Учень;Клас;Режим;Відповідність: правильних"));
-    QCOMPARE(lines[1], QStringLiteral("22.12.2026;09:05:07;pc-3;\"Ігнатенко; Дарина\";'=1+1;Тестування;"
-                                      "5;100,00;02:10;0;0,00;00:00;3;60,00;04:30;0;0,00;00:00;8;28,57;06:40;4"));
+    QCOMPARE(lines[0].section(';', 0, 6),
+             QStringLiteral("Дата;Час;Комп'ютер;Учень;Клас;Режим;Відповідність: правильних"));
+    QCOMPARE(lines[1],
+             QStringLiteral("22.12.2026;09:05:07;pc-3;\"Ігнатенко; Дарина\";'=1+1;Тестування;"
+                            "5;100,00;02:10;0;0,00;00:00;3;60,00;04:30;0;0,00;00:00;8;28,57;06:40;4"));
     const QByteArray pointed = journal::csvOf(rows, QLocale::c());
     QVERIFY(pointed.contains(";28.57;"));
 }
 
 void JournalViewTest::printsTheShownRowsWithNamesAsText()
 {
-    const QString html = journal::tableHtml({record(QStringLiteral("<img src=x>"), QStringLiteral("10-А"),
-                                                    QDateTime::currentDateTime(), 2)},
-                                            QStringLiteral("Журнал"), QLocale::c());
+    const QString html = journal::tableHtml(
+        {record(QStringLiteral("<img src=x>"), QStringLiteral("10-А"), QDateTime::currentDateTime(), 2)},
+        QStringLiteral("Журнал"), QLocale::c());
     QVERIFY(html.contains(QStringLiteral("&lt;img src=x&gt;")));
     QVERIFY(!html.contains(QStringLiteral("<img")));
 

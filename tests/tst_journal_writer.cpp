@@ -79,8 +79,10 @@ void JournalWriterTest::aCrashBeforeTheRenameLeavesNoRecord()
 void JournalWriterTest::anUnwritableFolderSpoolsTheRecordUntilItCanBeWritten_data()
 {
     QTest::addColumn<bool>("folderIsAFile");
+    // clang-format off
     QTest::addRow("share_not_there") << false;
     QTest::addRow("a_file_in_its_place") << true;
+    // clang-format on
 }
 
 void JournalWriterTest::anUnwritableFolderSpoolsTheRecordUntilItCanBeWritten()

@@ -44,8 +44,8 @@ QByteArray recordShaped(FuzzedDataProvider &data)
 {
     QJsonObject o{{"format", "economics-lesson-journal"}, {"version", 1}};
     for (const char *key : {"id", "finished", "computer", "pupil", "class", "mode", "program"})
-        o.insert(QLatin1String(key), data.ConsumeIntegralInRange(0, 7) ? QJsonValue(fuzz::anyText(data))
-                                                                       : anyValue(data));
+        o.insert(QLatin1String(key),
+                 data.ConsumeIntegralInRange(0, 7) ? QJsonValue(fuzz::anyText(data)) : anyValue(data));
     if (data.ConsumeBool())
         o.insert("finished", "2026-12-22T11:30:05+02:00");
     QJsonArray tasks;
@@ -60,9 +60,10 @@ QByteArray recordShaped(FuzzedDataProvider &data)
                          : anyValue(data));
     }
     o.insert("tasks", tasks);
-    o.insert("total", QJsonObject{{"correct", data.ConsumeBool() ? sum : data.ConsumeIntegralInRange(-1, 30)},
-                                  {"percent", data.ConsumeFloatingPointInRange(0.0, 100.0)},
-                                  {"seconds", data.ConsumeIntegralInRange(0, 64000)}});
+    o.insert("total",
+             QJsonObject{{"correct", data.ConsumeBool() ? sum : data.ConsumeIntegralInRange(-1, 30)},
+                         {"percent", data.ConsumeFloatingPointInRange(0.0, 100.0)},
+                         {"seconds", data.ConsumeIntegralInRange(0, 64000)}});
     o.insert("grade", data.ConsumeIntegralInRange(0, 13));
     return QJsonDocument(o).toJson(data.ConsumeBool() ? QJsonDocument::Compact : QJsonDocument::Indented);
 }
