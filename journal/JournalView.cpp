@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -24,6 +25,12 @@
 namespace {
 const QString kAllDays = QStringLiteral("Усі дні");
 const QString kAllClasses = QStringLiteral("Усі класи");
+
+// The teacher's own documents, not the shared folder that every pupil's machine can write.
+QString exportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 QString percentText(double percent)
 {
@@ -319,7 +326,7 @@ bool JournalView::savePdf(const QString &path) const
 void JournalView::chooseCsv()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Експорт у CSV"),
-                                                      QDir(folder_).filePath(QStringLiteral("журнал.csv")),
+                                                      QDir(exportFolder()).filePath(QStringLiteral("журнал.csv")),
                                                       QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
         exportCsv(path);
@@ -328,7 +335,7 @@ void JournalView::chooseCsv()
 void JournalView::choosePdf()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Зберегти PDF"),
-                                                      QDir(folder_).filePath(QStringLiteral("журнал.pdf")),
+                                                      QDir(exportFolder()).filePath(QStringLiteral("журнал.pdf")),
                                                       QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty())
         savePdf(path);
