@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "content/CourseText.h"
+#include "journal/PupilPrompt.h"
 #include "ui/PersistentCanvas.h"
 #include "ui/Timer.h"
 
@@ -225,6 +226,18 @@ void Form1::revealMenu()
         w->show();
     if (isVisible())
         takeArrivalFocus();
+    if (pupilPrompt_)
+        pupilPrompt_->open();
+}
+
+void Form1::askForPupil(PupilPrompt *prompt)
+{
+    pupilPrompt_ = prompt;
+    prompt->setParent(this);
+    place(prompt, {3720, 3240, 10335, 4575}, times(18)); // over the definitions, below the title block
+    prompt->holdBack({learning_, testing_, about_});
+    if (!about_->isHidden() && learning_->isEnabled()) // the menu is there already, and no mode chosen
+        prompt->open();
 }
 
 void Form1::revealDefinitions()

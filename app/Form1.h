@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 class PersistentCanvas;
+class PupilPrompt;
 class Timer;
 
 // The start screen: the opening animation, the lesson's title block, the main
@@ -27,6 +28,10 @@ public:
     // then the title words give way to the definitions and the credit line.
     void revealMenu();
     void revealDefinitions();
+
+    // With the journal on: the prompt for the pupil's name and class, shown when
+    // the menu appears and answered before a study mode can be chosen.
+    void askForPupil(PupilPrompt *prompt);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -72,4 +77,5 @@ private:
     Timer *revealTimer_;        // Timer4
     PersistentCanvas *canvas_;
     OpeningAnimation animation_;
+    PupilPrompt *pupilPrompt_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "app/Screens.h"
 #include "app/Warmup.h"
 #include "content/CourseText.h"
+#include "journal/JournalHooks.h"
+#include "journal/JournalSession.h"
 #include "ui/ClassicLook.h"
 #include "ui/ScreenStack.h"
 
@@ -17,6 +19,7 @@ std::unique_ptr<Screens> startProgram(QApplication &app)
     ui::applyClassicLook();
     auto screens = std::make_unique<Screens>();
     QObject::connect(screens.get(), &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
+    journal::attach(*screens, journal::lessonFolder(app), JournalSession::defaultSpool());
     screens->show(ScreenId::Start);
     new Warmup(*screens); // owned by the screens
 

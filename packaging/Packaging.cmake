@@ -18,7 +18,8 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION OR NOT metainfo_version STREQUAL P
 endif()
 
 install(TARGETS ${LESSON_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${packaging_src}/${LESSON_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging_src}/${LESSON_APP_ID}.desktop ${packaging_src}/${LESSON_APP_ID}.journal.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_src}/${LESSON_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${packaging_src}/icons/coin.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${LESSON_APP_ID}.svg)

@@ -158,4 +158,5 @@ void Form6::showResults()
     openNotes->show();
     openNotes->setEnabled(true);
     result_->setEnabled(false);
+    emit resultsShown();
 }

@@ -25,6 +25,10 @@ public:
     void withholdNotes() override;
     void showStudyMode(const QString &modeName) override;
 
+signals:
+    // "Результат" has filled the table and shown the grade.
+    void resultsShown();
+
 private:
     // One row of the table, from left to right.
     struct TableRow {

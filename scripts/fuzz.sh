@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang (ASan and UBSan too) and runs each
 # for a bounded time. A target is tests/fuzz/NAME_fuzz.cpp; the program's
 # sources it links, paths from the root, stand one a line in
-# tests/fuzz/NAME_fuzz.sources; Qt Core is linked to every target.
+# tests/fuzz/NAME_fuzz.sources; Qt Core and Qt Gui are linked to every target.
 #   scripts/fuzz.sh [SECONDS [NAME...]]   default 15 s each, every target
 # The inputs found so far are kept in build/fuzz/corpus/NAME and grow from run
 # to run; an input that breaks a target is left in build/fuzz/NAME-crash-*.
@@ -21,8 +21,8 @@ else
     for target in tests/fuzz/*_fuzz.cpp; do names+=("$(basename "$target" .cpp)"); done
 fi
 
-read -ra qt_flags <<<"$(pkg-config --cflags Qt6Core)"
-read -ra qt_libs <<<"$(pkg-config --libs Qt6Core)"
+read -ra qt_flags <<<"$(pkg-config --cflags Qt6Core Qt6Gui)"
+read -ra qt_libs <<<"$(pkg-config --libs Qt6Core Qt6Gui)"
 # Qt is built with reduced relocations: code that uses it must be position independent.
 # shellcheck disable=SC2054 # the commas belong to the options
 flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined

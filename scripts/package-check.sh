@@ -12,10 +12,11 @@ scripts/package.sh >/dev/null
 fail() { echo "package check: $*" >&2; exit 1; }
 unset QT_QPA_PLATFORM # chosen below for each run of the program
 deb="$(ls build/package/*.deb)"
-desktop="$(ls packaging/*.desktop)"
+# The lesson's own entry; the teacher's "Журнал уроку" entry beside it is validated too.
+desktop="$(find packaging -maxdepth 1 -name '*.desktop' ! -name '*.journal.desktop')"
 id="$(basename "$desktop" .desktop)"
 
-desktop-file-validate "$desktop"
+desktop-file-validate packaging/*.desktop
 appstreamcli validate --no-net --pedantic "packaging/$id.metainfo.xml"
 lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2)
 

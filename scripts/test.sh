@@ -26,7 +26,7 @@ scripts/atspi-check.sh build/tests/economics
 # still measures, not how fast anything is (shared machines are too noisy).
 scripts/bench.sh --smoke build/tests
 
-# The calculator's reading and the problems' marking under libFuzzer (clang), 15 s each.
+# The calculator's reading, the problems' marking and the journal's reader under libFuzzer (clang), 15 s each.
 scripts/fuzz.sh 15
 
 # The Debian package: its validators, lintian, and the unpacked program on a real X server.

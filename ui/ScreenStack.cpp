@@ -4,7 +4,11 @@
 #include "ui/VbColour.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // Borderless, the window would read as a bare filler; it is the program's one frame.
@@ -49,6 +53,8 @@ void ScreenStack::bringToFront(DesignScreen *screen)
     front_ = screen;
     // After the hiding: hiding the screen that held the focus hands it on to
     // whatever control comes next in the window, on any screen.
+    if (corner_)
+        corner_->raise();
     screen->takeArrivalFocus();
     setWindowTitle(screen->windowTitle().isEmpty() ? programTitle_ : screen->windowTitle());
 }
@@ -66,4 +72,35 @@ void ScreenStack::resizeEvent(QResizeEvent *event)
 {
     for (DesignScreen *screen : std::as_const(screens_))
         screen->setGeometry(QRect(QPoint(0, 0), event->size()));
+    placeCorner();
+}
+
+void ScreenStack::setCornerText(const QString &text)
+{
+    if (!corner_) {
+        corner_ = new QLabel(this);
+        corner_->setObjectName(QStringLiteral("CornerLabel"));
+        corner_->setTextFormat(Qt::PlainText);
+        corner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        vb::setTextColour(corner_, vb::Black);
+    }
+    corner_->setText(text);
+    placeCorner();
+    corner_->show();
+    corner_->raise();
+}
+
+// The bottom right corner, small and in the same place on every screen.
+void ScreenStack::placeCorner()
+{
+    if (!corner_)
+        return;
+    const double scale = std::min(width() / double(kDesignWidthPx), height() / double(kDesignHeightPx));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(std::max(8, int(std::lround(12 * scale))));
+    corner_->setFont(f);
+    const QSize text = corner_->sizeHint();
+    const int margin = int(std::lround(4 * scale));
+    corner_->setGeometry(width() - text.width() - margin, height() - text.height() - margin, text.width(),
+                         text.height());
 }

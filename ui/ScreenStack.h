@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class DesignScreen;
+class QLabel;
 
 // The program's one full-screen, borderless window. Every screen fills it;
 // only the front one is visible, the others keep their state and timers.
@@ -17,6 +18,9 @@ public:
     void add(DesignScreen *screen);
     void bringToFront(DesignScreen *screen);
     DesignScreen *front() const { return front_; }
+    // A short line in the corner of every screen (the journal's pupil); none unless set.
+    void setCornerText(const QString &text);
+    QLabel *cornerLabel() const { return corner_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -25,4 +29,6 @@ private:
     QList<DesignScreen *> screens_;
     DesignScreen *front_ = nullptr;
     QString programTitle_;
+    QLabel *corner_ = nullptr;
+    void placeCorner();
 };

@@ -1,0 +1,130 @@
+#include "journal/JournalExport.h"
+
+#include "results/Grade.h"
+#include "ui/VbColour.h"
+
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace {
+const char *const kTaskNames[] = {"Відповідність", "Кросворд", "Тест", "Задача"};
+
+QString number(double value, const QLocale &locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'f', 2);
+}
+
+QString csvField(QString field)
+{
+    // A spreadsheet runs a cell that starts like this as a formula.
+    if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field.front()))
+        field.prepend(QLatin1Char('\''));
+    if (field.contains(QLatin1Char(';')) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))
+        || field.contains(QLatin1Char('\r')) || field != field.trimmed()) {
+        field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        field = QLatin1Char('"') + field + QLatin1Char('"');
+    }
+    return field;
+}
+} // namespace
+
+namespace journal {
+
+QString taskName(std::size_t task)
+{
+    return QString::fromUtf8(kTaskNames[task]);
+}
+
+QString timeText(int seconds)
+{
+    return QStringLiteral("%1:%2")
+        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QColor> bandColour(int grade)
+{
+    if (const std::optional<VbColour> band = results::bandColour(grade))
+        return vb::toQColor(*band);
+    return std::nullopt;
+}
+
+QByteArray csvOf(const QList<JournalRecord> &records, const QLocale &locale)
+{
+    QStringList head{QStringLiteral("Дата"),  QStringLiteral("Час"),  QStringLiteral("Комп'ютер"),
+                     QStringLiteral("Учень"), QStringLiteral("Клас"), QStringLiteral("Режим")};
+    for (std::size_t t = 0; t <= 4; ++t) {
+        const QString name = t < 4 ? taskName(t) : QStringLiteral("Всього");
+        head << name + QStringLiteral(": правильних") << name + QStringLiteral(": відсоток")
+             << name + QStringLiteral(": час");
+    }
+    head << QStringLiteral("Оцінка");
+
+    QString out;
+    const auto line = [&out](const QStringList &fields) {
+        QStringList escaped;
+        for (const QString &f : fields)
+            escaped << csvField(f);
+        out += escaped.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    };
+    line(head);
+    for (const JournalRecord &r : records) {
+        QStringList fields{r.finished.toString(QStringLiteral("dd.MM.yyyy")),
+                           r.finished.toString(QStringLiteral("HH:mm:ss")),
+                           r.computer,
+                           r.pupil,
+                           r.className,
+                           r.mode};
+        for (std::size_t t = 0; t <= 4; ++t) {
+            const JournalTask &task = t < 4 ? r.tasks[t] : r.total;
+            fields << QString::number(task.correct) << number(task.percent, locale) << timeText(task.seconds);
+        }
+        fields << QString::number(r.grade);
+        line(fields);
+    }
+    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+}
+
+QString tableHtml(const QList<JournalRecord> &records, const QString &title, const QLocale &locale)
+{
+    QString html = QStringLiteral(
+                       "<html><body><h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
+                       .arg(title.toHtmlEscaped());
+    QStringList head{QStringLiteral("Дата"),  QStringLiteral("Час"),  QStringLiteral("Комп'ютер"),
+                     QStringLiteral("Учень"), QStringLiteral("Клас"), QStringLiteral("Режим")};
+    for (std::size_t t = 0; t < 4; ++t)
+        head << taskName(t);
+    head << QStringLiteral("Всього") << QStringLiteral("Оцінка");
+    html += QStringLiteral("<tr>");
+    for (const QString &h : head)
+        html += QStringLiteral("<th>%1</th>").arg(h.toHtmlEscaped());
+    html += QStringLiteral("</tr>");
+    for (const JournalRecord &r : records) {
+        QStringList cells{r.finished.toString(QStringLiteral("dd.MM.yyyy")),
+                          r.finished.toString(QStringLiteral("HH:mm")),
+                          r.computer,
+                          r.pupil,
+                          r.className,
+                          r.mode};
+        for (const JournalTask &t : r.tasks)
+            cells << QString::number(t.correct);
+        cells << QStringLiteral("%1 (%2%)").arg(r.total.correct).arg(number(r.total.percent, locale));
+        html += QStringLiteral("<tr>");
+        for (const QString &c : cells)
+            html += QStringLiteral("<td>%1</td>").arg(c.toHtmlEscaped());
+        html += QStringLiteral("<td align=\"center\"><b>%1</b></td></tr>").arg(r.grade);
+    }
+    return html + QStringLiteral("</table></body></html>");
+}
+
+void print(const QList<JournalRecord> &records, const QString &title, const QLocale &locale, QPrinter &printer)
+{
+    QTextDocument document;
+    document.setHtml(tableHtml(records, title, locale));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    document.print(&printer);
+}
+
+} // namespace journal

@@ -1,0 +1,242 @@
+#include "journal/JournalRecord.h"
+
+#include "app/Module1.h"
+#include "frame/Marking.h"
+#include "results/Grade.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+// The longest time a stopwatch can show: 255 minutes and 59 seconds.
+constexpr int kMaxTaskSeconds = 255 * 60 + 59;
+constexpr int kMaxTotalSeconds = 4 * kMaxTaskSeconds;
+constexpr int kMaxTextLength = 200;
+
+// Two decimals, rounded as the results screen rounds them.
+double twoDecimals(double value)
+{
+    return QString::number(value, 'f', 2).toDouble();
+}
+
+int shownGrade(int totalCorrect)
+{
+    return int(std::floor(results::gradeFor(totalCorrect).value + 0.5));
+}
+
+QJsonObject taskJson(const JournalTask &t)
+{
+    return {{QStringLiteral("correct"), t.correct},
+            {QStringLiteral("percent"), t.percent},
+            {QStringLiteral("seconds"), t.seconds}};
+}
+
+// Reads one field after another; the first that fails names the problem.
+class FieldReader
+{
+public:
+    explicit FieldReader(const QJsonObject &object) : object_(object) {}
+
+    QString problem() const { return problem_; }
+    bool ok() const { return problem_.isEmpty(); }
+
+    QString text(const char *key, int maxLength, bool mayBeEmpty = true)
+    {
+        const QJsonValue v = object_.value(QLatin1String(key));
+        if (!v.isString())
+            return fail(key), QString();
+        const QString s = v.toString();
+        if (s.size() > maxLength || (!mayBeEmpty && s.trimmed().isEmpty()))
+            return fail(key), QString();
+        return s;
+    }
+
+    int whole(const QJsonObject &object, const char *key, int low, int high)
+    {
+        const QJsonValue v = object.value(QLatin1String(key));
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d != std::floor(d) || d < low || d > high)
+            return fail(key), 0;
+        return int(d);
+    }
+
+    double fraction(const QJsonObject &object, const char *key, double low, double high)
+    {
+        const QJsonValue v = object.value(QLatin1String(key));
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || !std::isfinite(d) || d < low || d > high)
+            return fail(key), 0.0;
+        return d;
+    }
+
+    JournalTask task(const QJsonValue &value, const char *what, int items, int maxSeconds)
+    {
+        if (!value.isObject())
+            return fail(what), JournalTask{};
+        const QJsonObject o = value.toObject();
+        JournalTask t;
+        t.correct = whole(o, "correct", 0, items);
+        t.percent = fraction(o, "percent", 0, 100);
+        t.seconds = whole(o, "seconds", 0, maxSeconds);
+        return t;
+    }
+
+    void fail(const char *key)
+    {
+        if (problem_.isEmpty())
+            problem_ = QStringLiteral("хибне або відсутнє поле «%1»").arg(QLatin1String(key));
+    }
+    void failWith(const QString &problem)
+    {
+        if (problem_.isEmpty())
+            problem_ = problem;
+    }
+
+private:
+    const QJsonObject &object_;
+    QString problem_;
+};
+
+JournalReading unreadable(const QString &problem)
+{
+    return {std::nullopt, problem};
+}
+} // namespace
+
+namespace journal {
+
+JournalRecord recordOf(const Module1 &store, const QString &pupil, const QString &className, const QString &mode)
+{
+    JournalRecord r;
+    r.pupil = pupil;
+    r.className = className;
+    r.mode = mode;
+    // As the results screen adds them: counts and seconds in 8 bits, minutes without a wrap.
+    std::uint8_t totalCorrect = 0;
+    std::uint8_t secondsSum = 0;
+    int minutesSum = 0;
+    for (std::size_t i = 0; i < lesson::kExerciseRecords.size(); ++i) {
+        const TaskResult &t = store.*lesson::kExerciseRecords[i].record;
+        r.tasks[i] = {t.Correct, twoDecimals(t.Percent), t.Minutes * 60 + t.Seconds};
+        totalCorrect = std::uint8_t(totalCorrect + t.Correct);
+        secondsSum = std::uint8_t(secondsSum + t.Seconds);
+        minutesSum += t.Minutes;
+    }
+    r.total = {totalCorrect, twoDecimals(scoring::percentOf(totalCorrect, lesson::kLessonItems)),
+               minutesSum * 60 + secondsSum};
+    r.grade = shownGrade(totalCorrect);
+    return r;
+}
+
+QByteArray toJson(const JournalRecord &r)
+{
+    QJsonArray tasks;
+    for (const JournalTask &t : r.tasks)
+        tasks.append(taskJson(t));
+    const QJsonObject o{
+        {QStringLiteral("format"), QLatin1String(kFormatTag)},
+        {QStringLiteral("version"), kFormatVersion},
+        {QStringLiteral("id"), r.id},
+        {QStringLiteral("finished"), r.finished.toString(Qt::ISODate)},
+        {QStringLiteral("computer"), r.computer},
+        {QStringLiteral("pupil"), r.pupil},
+        {QStringLiteral("class"), r.className},
+        {QStringLiteral("mode"), r.mode},
+        {QStringLiteral("tasks"), tasks},
+        {QStringLiteral("total"), taskJson(r.total)},
+        {QStringLiteral("grade"), r.grade},
+        {QStringLiteral("program"), r.version},
+    };
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+JournalReading fromJson(const QByteArray &raw)
+{
+    if (raw.isEmpty())
+        return unreadable(QStringLiteral("порожній файл"));
+    if (raw.size() > kMaxRecordBytes)
+        return unreadable(QStringLiteral("завеликий файл"));
+    QByteArray bytes = raw;
+    if (bytes.startsWith("\xEF\xBB\xBF")) // a byte-order mark, as some editors save UTF-8
+        bytes.remove(0, 3);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return unreadable(QStringLiteral("пошкоджений файл або не UTF-8"));
+    if (!doc.isObject())
+        return unreadable(QStringLiteral("не запис журналу"));
+    const QJsonObject o = doc.object();
+    if (o.value(QStringLiteral("format")).toString() != QLatin1String(kFormatTag))
+        return unreadable(QStringLiteral("не запис журналу"));
+    const QJsonValue version = o.value(QStringLiteral("version"));
+    if (version.toDouble(-1) != kFormatVersion)
+        return unreadable(
+            QStringLiteral("інша версія формату запису: %1")
+                .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("?")));
+
+    FieldReader read(o);
+    JournalRecord r;
+    r.id = read.text("id", 64, false);
+    const QString finished = read.text("finished", 40, false);
+    r.finished = QDateTime::fromString(finished, Qt::ISODate);
+    if (read.ok() && !r.finished.isValid())
+        read.fail("finished");
+    r.finished = r.finished.addMSecs(-r.finished.time().msec()); // a record keeps whole seconds
+    r.computer = plainName(read.text("computer", kMaxTextLength));
+    r.pupil = plainName(read.text("pupil", kMaxTextLength));
+    r.className = plainName(read.text("class", kMaxTextLength));
+    r.mode = plainName(read.text("mode", kMaxTextLength));
+    const QJsonValue tasks = o.value(QStringLiteral("tasks"));
+    if (!tasks.isArray() || tasks.toArray().size() != int(r.tasks.size()))
+        read.fail("tasks");
+    int sum = 0;
+    for (std::size_t i = 0; read.ok() && i < r.tasks.size(); ++i) {
+        r.tasks[i] = read.task(tasks.toArray().at(int(i)), "tasks", lesson::kExerciseRecords[i].items,
+                               kMaxTaskSeconds);
+        sum += r.tasks[i].correct;
+    }
+    r.total = read.task(o.value(QStringLiteral("total")), "total", lesson::kLessonItems, kMaxTotalSeconds);
+    r.grade = read.whole(o, "grade", 1, 12);
+    r.version = plainName(read.text("program", kMaxTextLength));
+    if (read.ok() && sum != r.total.correct)
+        read.failWith(QStringLiteral("сума правильних відповідей не збігається з підсумком"));
+    if (read.ok() && r.grade != shownGrade(r.total.correct))
+        read.failWith(QStringLiteral("оцінка не відповідає кількості правильних відповідей"));
+    if (!read.ok())
+        return unreadable(read.problem());
+    return {r, {}};
+}
+
+QString fileNameOf(const JournalRecord &r)
+{
+    QString computer = r.computer;
+    computer.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("-"));
+    return r.finished.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QLatin1Char('_') + computer.left(24)
+        + QLatin1Char('_') + r.id + QStringLiteral(".json");
+}
+
+bool isRecordFileName(const QString &fileName)
+{
+    // A record being written has another name until it is complete; hidden files are no records.
+    return fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)
+        && !fileName.startsWith(QLatin1Char('.'));
+}
+
+QString plainName(const QString &name)
+{
+    QString shown = name;
+    for (QChar &c : shown) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format
+            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+} // namespace journal

@@ -1,0 +1,93 @@
+#include "FuzzText.h"
+
+#include "journal/JournalRecord.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// The journal's reader of a file that anyone with the folder could have
+// written: no crash, no undefined behaviour; a reading is a record or a
+// problem, never both; a record it accepts is written back and read again as
+// the same record. Half the inputs are raw bytes, half a record's shape with
+// the fuzzer's values in it, which raw bytes would seldom reach.
+namespace {
+QJsonValue anyValue(FuzzedDataProvider &data, int depth = 0)
+{
+    switch (data.ConsumeIntegralInRange(0, depth < 2 ? 6 : 4)) {
+    case 0:
+        return fuzz::anyText(data);
+    case 1:
+        return data.ConsumeIntegralInRange(-5, 100);
+    case 2:
+        return data.ConsumeFloatingPoint<double>();
+    case 3:
+        return data.ConsumeBool();
+    case 4:
+        return QJsonValue();
+    case 5: {
+        QJsonArray a;
+        for (int n = data.ConsumeIntegralInRange(0, 5); n > 0; --n)
+            a.append(anyValue(data, depth + 1));
+        return a;
+    }
+    default: {
+        QJsonObject o;
+        for (const char *key : {"correct", "percent", "seconds"})
+            o.insert(QLatin1String(key), anyValue(data, depth + 1));
+        return o;
+    }
+    }
+}
+
+QByteArray recordShaped(FuzzedDataProvider &data)
+{
+    QJsonObject o{{"format", "economics-lesson-journal"}, {"version", 1}};
+    for (const char *key : {"id", "finished", "computer", "pupil", "class", "mode", "program"})
+        o.insert(QLatin1String(key),
+                 data.ConsumeIntegralInRange(0, 7) ? QJsonValue(fuzz::anyText(data)) : anyValue(data));
+    if (data.ConsumeBool())
+        o.insert("finished", "2026-12-22T11:30:05+02:00");
+    QJsonArray tasks;
+    int sum = 0;
+    for (int items : {5, 9, 5, 9}) {
+        const int correct = data.ConsumeIntegralInRange(0, items + 1);
+        sum += correct;
+        tasks.append(data.ConsumeIntegralInRange(0, 9)
+                         ? QJsonValue(QJsonObject{{"correct", correct},
+                                                  {"percent", data.ConsumeFloatingPointInRange(-1.0, 101.0)},
+                                                  {"seconds", data.ConsumeIntegralInRange(-1, 16000)}})
+                         : anyValue(data));
+    }
+    o.insert("tasks", tasks);
+    o.insert("total",
+             QJsonObject{{"correct", data.ConsumeBool() ? sum : data.ConsumeIntegralInRange(-1, 30)},
+                         {"percent", data.ConsumeFloatingPointInRange(0.0, 100.0)},
+                         {"seconds", data.ConsumeIntegralInRange(0, 64000)}});
+    o.insert("grade", data.ConsumeIntegralInRange(0, 13));
+    return QJsonDocument(o).toJson(data.ConsumeBool() ? QJsonDocument::Compact : QJsonDocument::Indented);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
+{
+    FuzzedDataProvider data(bytes, size);
+    QByteArray input;
+    if (data.ConsumeBool()) {
+        const std::string raw = data.ConsumeRemainingBytesAsString();
+        input = QByteArray(raw.data(), qsizetype(raw.size()));
+    } else {
+        input = recordShaped(data);
+    }
+    const JournalReading read = journal::fromJson(input);
+    if (read.record.has_value() == !read.problem.isEmpty())
+        fuzz::broken("a reading that is both or neither a record and a problem", read.problem);
+    if (read.record) {
+        const JournalReading again = journal::fromJson(journal::toJson(*read.record));
+        if (!again.record || !(*again.record == *read.record))
+            fuzz::broken("a record that does not read back the same", QString::fromUtf8(input));
+        if (!journal::isRecordFileName(journal::fileNameOf(*read.record)))
+            fuzz::broken("a record's file name that the reader would pass over");
+    }
+    return 0;
+}
