@@ -47,7 +47,7 @@ protected:
 private:
     void keep(Form6 &results)
     {
-        const JournalSession::Outcome outcome = session_->keep(screens_.results(), results.modeName()->text());
+        const JournalSession::Outcome outcome = session_->keep(screens_.results(), results.modeName());
         if (outcome == JournalSession::Outcome::Written)
             return;
         auto *line = new QLabel(outcome == JournalSession::Outcome::Waiting ? kWaiting : kLost, &results);

@@ -132,6 +132,11 @@ void Form6::withholdNotes()
     notes_->openButton()->setEnabled(false);
 }
 
+QString Form6::modeName() const
+{
+    return modeName_->text();
+}
+
 void Form6::showStudyMode(const QString &modeName)
 {
     modeName_->setText(modeName);

@@ -24,6 +24,8 @@ public:
     void offerNotes() override;
     void withholdNotes() override;
     void showStudyMode(const QString &modeName) override;
+    // The study mode as the mode caption shows it ("Навчання" or "Тестування").
+    QString modeName() const;
 
 signals:
     // "Результат" has filled the table and shown the grade.
