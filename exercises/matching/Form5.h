@@ -22,6 +22,7 @@ public:
 private:
     void setUpAccess();
     void nameTarget(int row);
+    QString carriedName(const QWidget *source) const;
     void dropOn(QWidget *target, QWidget *source);
     Score markAnswers() override;
 
