@@ -196,8 +196,6 @@ void Form6::showResults()
     QPushButton *openNotes = notes_->openButton();
     openNotes->show();
     openNotes->setEnabled(true);
-    const bool pressedHere = result_->hasFocus();
     result_->setEnabled(false);
-    if (pressedHere || !focusWidget() || !focusWidget()->isEnabled())
-        grade_->setFocus(Qt::OtherFocusReason);
+    grade_->setFocus(Qt::OtherFocusReason);
 }
