@@ -182,15 +182,17 @@ def check_grade_by_tab(frame):
 
 def check_options_carry_question(frame):
     """Each question reaches the pupil with its first option; every option says its text."""
+    labels = [acc for acc in descendants(front_screen(frame)) if acc.getRole() == pyatspi.ROLE_LABEL]
     for q in range(1, 6):
-        options = []
-        for letter in "АБВГ":
-            options.append(find(frame, "Питання %d, варіант %s" % (q, letter), pyatspi.ROLE_TEXT))
+        options = [find(frame, "Питання %d, варіант %s" % (q, letter), pyatspi.ROLE_TEXT) for letter in "АБВГ"]
         if any(not o.description for o in options):
             fail("an option of question %d has no description" % q)
-        first = options[0].description
-        if "\n" not in first or len(first.split("\n")[0]) < 10:
-            fail("the first option of question %d does not carry its question: %r" % (q, first))
+        shown = [acc.name for acc in labels if acc.name.startswith("%d. " % q)]
+        if not shown:
+            fail("question %d is not on the screen as text" % q)
+        stem = shown[0].split("\n")[0].split(" ", 1)[1]
+        if not options[0].description.startswith(stem):
+            fail("the first option of question %d does not carry its question: %r" % (q, options[0].description))
     print("atspi-check: every test question reaches the keyboard with its options")
 
 

@@ -163,7 +163,7 @@ void Form4::setUpAccess()
     const auto gain = [this](const QLabel *country) {
         return country->text().trimmed() + QStringLiteral(", ") + question4_->text().trimmed();
     };
-    const QString table4 = problem4_->text() + QLatin1Char('\n') + course::text("problem-4-figures");
+    const QString table4 = problem4_->text() + QLatin1Char(' ') + course::text("problem-4-figures");
     name(turnover_, turnoverCaption_->text().trimmed() + QStringLiteral(", ") + inMillions, problem1_->text());
     name(balance_, balanceCaption_->text().trimmed() + QStringLiteral(", ") + inMillions, problem1_->text());
     name(exchange_, exchangeQuestion_->text(), problem2_->text());

@@ -138,7 +138,7 @@ void Form2::setUpAccess()
             if (k == 0) {
                 QString question = paragraphs.mid(0, paragraphs.size() - kOptions).join(QLatin1Char(' '));
                 question.remove(questionNumber);
-                description = question + QLatin1Char('\n') + description;
+                description = question + QLatin1Char(' ') + description;
             }
             cells_[c]->setAccessibleDescription(description);
         }
