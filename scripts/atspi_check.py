@@ -117,6 +117,63 @@ def check_screen(frame, expected_name, at_least):
     print("atspi-check: %-45s %3d reachable controls, all named" % (expected_name, len(controls)))
 
 
+def main():
+    app = find_app()
+    frame = frame_of(app)
+    if not frame.name:
+        fail("the window has no name")
+
+    names_changed = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: names_changed.append(event.source.name), "object:property-change:accessible-name")
+    pump(1.0)
+
+    press(frame, "Навчання", wait=PATIENCE)
+    check_screen(frame, "Урок № 31", 8)
+
+    press(frame, "Встанови відповідність")
+    check_screen(frame, "Встанови відповідність", 13)
+    check_only_front_screen(frame)
+    check_screen_returns(frame, "Назад", "Встанови відповідність")
+    press(frame, "Конспект")
+    if find(frame, "Конспект", pyatspi.ROLE_TEXT) is None:
+        fail("the notes box is not named")
+    check_screen(frame, "Встанови відповідність", 3)
+    press(frame, "Закрити конспект")
+    del names_changed[:]
+    press(frame, "Готово")
+    check_focus_carries_count(frame)
+    pump(1.0)
+    if not any(n.startswith("Правильних відповідей") for n in names_changed):
+        fail("marking wrote the count without a name change on the bus (heard: %r)" % names_changed)
+    print("atspi-check: the count is heard when marking writes it")
+    press(frame, "Назад")
+
+    for menu_button, screen_name, at_least, way_back in [
+        ("Кросворд", "Розгадай кросворд", 58, "Меню"),
+        ("Тест", "Тест", 22, "Назад"),
+        ("Задача", "Розв'яжи задачі", 18, "Назад"),
+        ("Результати уроку", "Нажми кнопку результат і повідом учителя", 4, None),
+    ]:
+        press(frame, menu_button)
+        check_screen(frame, screen_name, at_least)
+        {"Тест": check_options_carry_question, "Розв'яжи задачі": check_problem4_figures}.get(screen_name, id)(frame)
+        if way_back:
+            press(frame, way_back)
+
+    press(frame, "Результат")
+    check_grade_by_tab(frame)
+    grade = [acc.name for acc in descendants(front_screen(frame)) if acc.name.startswith("Оцінка")]
+    if not grade:
+        fail("the grade cannot be read as text")
+    check_screen(frame, "Нажми кнопку результат і повідом учителя", 4)
+    print("atspi-check: the grade reads %r" % grade[0])
+    print("atspi-check: passed")
+
+
+# --- What the pupil hears: screens, results, questions and figures reach the keyboard.
+
+
 def focused_control(frame):
     for acc in descendants(front_screen(frame)):
         if acc.getState().contains(pyatspi.STATE_FOCUSED):
@@ -205,60 +262,6 @@ def check_problem4_figures(frame):
         if not all(figure in box.description for figure in ("Італії", "Англії", "робочий день", "3")):
             fail("the box %r does not carry problem 4's figures: %r" % (box.name, box.description))
     print("atspi-check: problem 4's figures reach its boxes")
-
-
-def main():
-    app = find_app()
-    frame = frame_of(app)
-    if not frame.name:
-        fail("the window has no name")
-
-    names_changed = []
-    pyatspi.Registry.registerEventListener(
-        lambda event: names_changed.append(event.source.name), "object:property-change:accessible-name")
-    pump(1.0)
-
-    press(frame, "Навчання", wait=PATIENCE)
-    check_screen(frame, "Урок № 31", 8)
-    check_only_front_screen(frame)
-    check_screen_returns(frame, "Кросворд", "Меню")
-
-    press(frame, "Встанови відповідність")
-    check_screen(frame, "Встанови відповідність", 13)
-    press(frame, "Конспект")
-    if find(frame, "Конспект", pyatspi.ROLE_TEXT) is None:
-        fail("the notes box is not named")
-    check_screen(frame, "Встанови відповідність", 3)
-    press(frame, "Закрити конспект")
-    del names_changed[:]
-    press(frame, "Готово")
-    check_focus_carries_count(frame)
-    pump(1.0)
-    if not any(n.startswith("Правильних відповідей") for n in names_changed):
-        fail("marking wrote the count without a name change on the bus (heard: %r)" % names_changed)
-    print("atspi-check: the count is heard when marking writes it")
-    press(frame, "Назад")
-
-    for menu_button, screen_name, at_least, way_back in [
-        ("Кросворд", "Розгадай кросворд", 58, "Меню"),
-        ("Тест", "Тест", 22, "Назад"),
-        ("Задача", "Розв'яжи задачі", 18, "Назад"),
-        ("Результати уроку", "Нажми кнопку результат і повідом учителя", 4, None),
-    ]:
-        press(frame, menu_button)
-        check_screen(frame, screen_name, at_least)
-        {"Тест": check_options_carry_question, "Розв'яжи задачі": check_problem4_figures}.get(screen_name, id)(frame)
-        if way_back:
-            press(frame, way_back)
-
-    press(frame, "Результат")
-    check_grade_by_tab(frame)
-    grade = [acc.name for acc in descendants(front_screen(frame)) if acc.name.startswith("Оцінка")]
-    if not grade:
-        fail("the grade cannot be read as text")
-    check_screen(frame, "Нажми кнопку результат і повідом учителя", 4)
-    print("atspi-check: the grade reads %r" % grade[0])
-    print("atspi-check: passed")
 
 
 if __name__ == "__main__":
