@@ -35,11 +35,25 @@ constexpr MenuEntry kMenu[] = {
 };
 } // namespace
 
-Form1::Form1(Screens &screens) : LessonScreen({15240, 10755}), screens_(screens)
+Form1::Form1(Screens &screens) : screens_(screens)
 {
     setWindowTitle(QStringLiteral("Eкономіка")); // the first letter is a Latin E
-    setWindowIcon(course::programIcon());
 
+    addTitleBlock();
+    addMenu();
+    addAboutPanel();
+    addAnimation();
+
+    connect(learning_, &QPushButton::clicked, this, &Form1::chooseLearning);
+    connect(testing_, &QPushButton::clicked, this, &Form1::chooseTesting);
+    connect(exit_, &QPushButton::clicked, this, &LessonScreen::endRequested);
+    leadTo(firstTask_, ScreenId::Matching);
+    setUpAccess();
+}
+
+// The title block, hidden until the opening animation ends, and the mode's name.
+void Form1::addTitleBlock()
+{
     topic_ = addLabel("Label1", {2640, 840, 9375, 1215}, timesBold(24),
                       QStringLiteral("Тема: Вердоклан, валютні відносини, торговельний баланс країни."), kCentred);
     vb::setTextColour(topic_, vb::Red);
@@ -62,7 +76,11 @@ Form1::Form1(Screens &screens) : LessonScreen({15240, 10755}), screens_(screens)
     for (QLabel *hidden :
          {topic_, lessonNumber_, programKind_, titleWord1_, titleWord2_, mainTerm_, monetarySystem_, credit_})
         hidden->hide();
+}
 
+// The menu column, then the bottom row, hidden until the opening animation ends.
+void Form1::addMenu()
+{
     for (const MenuEntry &entry : kMenu) {
         QPushButton *button = addButton(entry.name, entry.rect, timesBold(entry.points),
                                         QString::fromUtf8(entry.caption));
@@ -78,14 +96,31 @@ Form1::Form1(Screens &screens) : LessonScreen({15240, 10755}), screens_(screens)
     firstTask_->setEnabled(false);
     for (QPushButton *hidden : {about_, exit_, learning_, testing_, firstTask_})
         hidden->hide();
+}
 
+// The about panel, hidden, with its "Ok" above it; "Про програму" shows both.
+void Form1::addAboutPanel()
+{
     aboutText_ = addMemo("Text1", {3480, 3120, 10935, 5055}, times(14.25), ScrollBar::None);
     aboutText_->setPlainText(course::text("about"));
     vb::setBackColour(aboutText_, 0x00C0FFC0);
     aboutText_->hide();
     aboutOk_ = addButton("Command10", {13440, 7560, 975, 615}, msSansSerifBold(18), QStringLiteral("Ok"));
     aboutOk_->hide();
+    connect(about_, &QPushButton::clicked, this, [this] {
+        aboutText_->show();
+        aboutOk_->show();
+        aboutOk_->raise();
+    });
+    connect(aboutOk_, &QPushButton::clicked, this, [this] {
+        aboutText_->hide();
+        aboutOk_->hide();
+    });
+}
 
+// The opening animation's four timers, which run one after another, and its drawing.
+void Form1::addAnimation()
+{
     ringsTimer_ = new Timer("Timer1", 10, this);
     eraseTimer_ = new Timer("Timer2", 50, this);
     slideTimer_ = new Timer("Timer3", 5, this);
@@ -98,21 +133,6 @@ Form1::Form1(Screens &screens) : LessonScreen({15240, 10755}), screens_(screens)
         revealDefinitions();
         revealTimer_->setEnabled(false);
     });
-
-    connect(learning_, &QPushButton::clicked, this, &Form1::chooseLearning);
-    connect(testing_, &QPushButton::clicked, this, &Form1::chooseTesting);
-    connect(about_, &QPushButton::clicked, this, [this] {
-        aboutText_->show();
-        aboutOk_->show();
-        aboutOk_->raise();
-    });
-    connect(aboutOk_, &QPushButton::clicked, this, [this] {
-        aboutText_->hide();
-        aboutOk_->hide();
-    });
-    connect(exit_, &QPushButton::clicked, this, &LessonScreen::endRequested);
-    leadTo(firstTask_, ScreenId::Matching);
-    setUpAccess();
 }
 
 // The buttons already read by their captions, in the order they were made: the

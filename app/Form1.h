@@ -28,12 +28,15 @@ public:
     void revealMenu();
     void revealDefinitions();
 
-    const PersistentCanvas &canvas() const { return *canvas_; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The screen's controls in the order of its design, then its timers.
+    void addTitleBlock();
+    void addMenu();
+    void addAboutPanel();
+    void addAnimation();
     void growRing();
     void eraseRing();
     void slideTitleWords();

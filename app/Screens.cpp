@@ -89,31 +89,6 @@ std::optional<ScreenId> Screens::identityOf(const QString &designName)
     return it->id;
 }
 
-Form1 &Screens::form1()
-{
-    return static_cast<Form1 &>(screen(ScreenId::Start));
-}
-Form2 &Screens::form2()
-{
-    return static_cast<Form2 &>(screen(ScreenId::Test));
-}
-Form3 &Screens::form3()
-{
-    return static_cast<Form3 &>(screen(ScreenId::Crossword));
-}
-Form4 &Screens::form4()
-{
-    return static_cast<Form4 &>(screen(ScreenId::Problems));
-}
-Form5 &Screens::form5()
-{
-    return static_cast<Form5 &>(screen(ScreenId::Matching));
-}
-Form6 &Screens::form6()
-{
-    return static_cast<Form6 &>(screen(ScreenId::Results));
-}
-
 void Screens::show(ScreenId id)
 {
     show(screen(id));

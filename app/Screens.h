@@ -12,12 +12,6 @@
 class DesignScreen;
 class LessonScreen;
 class ScreenStack;
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-class Form6;
 
 // The six screens of a run and the results store they share. A screen comes
 // into being, hidden, the first time anything refers to it: screen() creates
@@ -36,14 +30,6 @@ public:
     LessonScreen &screen(ScreenId id);
     // The screen that carries a design name ("Form1".."Form6"), if any does.
     static std::optional<ScreenId> identityOf(const QString &designName);
-
-    // Each screen by its own type, for the tests.
-    Form1 &form1();
-    Form2 &form2();
-    Form3 &form3();
-    Form4 &form4();
-    Form5 &form5();
-    Form6 &form6();
 
     bool exists(const QString &screenName) const { return created_.contains(screenName); }
     QStringList creationOrder() const { return created_; }

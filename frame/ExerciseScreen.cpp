@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-ExerciseScreen::ExerciseScreen(TwipSize designSize, TaskResult &record) : LessonScreen(designSize), record_(record)
+ExerciseScreen::ExerciseScreen(TaskResult &record) : record_(record)
 {}
 
 void ExerciseScreen::offerNotes()

@@ -17,7 +17,7 @@ class ExerciseScreen : public LessonScreen
     Q_OBJECT
 public:
     // `record` is the exercise's place in the results store.
-    ExerciseScreen(TwipSize designSize, TaskResult &record);
+    explicit ExerciseScreen(TaskResult &record);
 
     Stopwatch &stopwatch() const { return *stopwatch_; }
     NotesPanel &notes() const { return *notes_; }

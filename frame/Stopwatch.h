@@ -38,7 +38,6 @@ public:
 
     std::uint8_t minutes() const { return counter_.minutes; }
     std::uint8_t seconds() const { return counter_.seconds; }
-    const StopwatchCounter &counter() const { return counter_; }
     Timer *timer() const { return timer_; }
 
 private:

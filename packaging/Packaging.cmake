@@ -2,15 +2,10 @@
 # data, manual page) and describes its Debian package for CPack.
 include(GNUInstallDirs)
 
-set(LESSON_APP_ID ua.economics_lesson.international_trade)
 set(LESSON_PACKAGE economics-lesson)
 set(LESSON_MAINTAINER "Economics Lesson Developers <maintainers@users.noreply.c-seed-c10d37b2.example>")
 set(packaging_src ${CMAKE_CURRENT_LIST_DIR})
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
-
-# The running window finds its menu entry through the desktop file's name.
-target_compile_definitions(lesson PRIVATE
-    LESSON_APP_ID="${LESSON_APP_ID}" LESSON_PROGRAM_NAME="$<TARGET_FILE_NAME:economics>")
 
 # A version bumped in one place only would ship a package that contradicts itself.
 file(STRINGS ${packaging_src}/changelog changelog_head LIMIT_COUNT 1)
@@ -22,7 +17,7 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION OR NOT metainfo_version STREQUAL P
     message(FATAL_ERROR "packaging/changelog and the metainfo's newest release must both be version ${PROJECT_VERSION}")
 endif()
 
-install(TARGETS economics RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${LESSON_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${packaging_src}/${LESSON_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_src}/${LESSON_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${packaging_src}/icons/coin.svg

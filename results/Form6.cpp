@@ -54,7 +54,7 @@ int itemsOfRow(std::size_t row)
 }
 } // namespace
 
-Form6::Form6(const Module1 &results) : LessonScreen({15360, 11520}), results_(results)
+Form6::Form6(const Module1 &results) : results_(results)
 {
     const auto cell = [this](const char *name, TwipRect r, const DesignFont &f, const QString &caption,
                              VbColour text) {

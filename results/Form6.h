@@ -19,7 +19,6 @@ public:
 
     QWidget *arrivalFocus() const override;
 
-    QLabel *modeName() const { return modeName_; }
     NotesPanel &notes() const { return *notes_; }
 
     void offerNotes() override;

@@ -15,10 +15,11 @@ fi
 
 # shellcheck source=scripts/xdisplay.sh
 . scripts/xdisplay.sh
+# Only what this script started: a DBUS_SESSION_BUS_PID inherited from the
+# caller's desktop names the caller's own bus.
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
     stop_xvfb
 }
 trap cleanup EXIT
@@ -32,6 +33,7 @@ if [ ! -s /etc/machine-id ] && [ ! -s /var/lib/dbus/machine-id ]; then
     $sudo dbus-uuidgen --ensure
 fi
 eval "$(dbus-launch --sh-syntax)"
+pids+=("$DBUS_SESSION_BUS_PID")
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 

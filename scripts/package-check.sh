@@ -85,6 +85,7 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && ! dpkg-query -W "$(dpkg-deb -
     [ -n "$files" ] || fail "apt installed $name without files"
     QT_QPA_PLATFORM=offscreen "/usr/bin/$(sed -n 's/^Exec=//p' "$desktop")" >/dev/null 2>&1 &
     installed=$!
+    pids+=("$installed")
     sleep 2
     kill -0 "$installed" 2>/dev/null || fail "the installed program ended by itself"
     kill "$installed"

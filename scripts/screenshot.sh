@@ -1,27 +1,51 @@
 #!/usr/bin/env bash
 # Developer aid: starts the program under Xvfb with a window manager and saves
 # screenshots. Usage: scripts/screenshot.sh OUT_DIR WIDTHxHEIGHT [xdotool steps...]
-# APP_LANG sets the program's locale (e.g. uk_UA.UTF-8) without changing xdotool's.
+# APP_LANG sets the program's locale (e.g. uk_UA.UTF-8) without changing xdotool's;
+# LESSON_BINARY names another build of the program (default build/release/economics).
 # Each step is either "shot NAME", "sleep SECONDS" or an xdotool command line.
 set -euo pipefail
-out="$1"; size="$2"; shift 2
+[ $# -ge 2 ] || { echo "usage: $0 OUT_DIR WIDTHxHEIGHT [steps...]" >&2; exit 2; }
+# Paths given by the caller are the caller's, before the cd to the root.
+out="$(realpath -m "$1")"; size="$2"; shift 2
+bin="$(realpath -m "${LESSON_BINARY:-$(dirname "$0")/../build/release/economics}")"
+cd "$(dirname "$0")/.."
+scripts/setup.sh xvfb x11-utils openbox xdotool imagemagick
+if [ -z "${LESSON_BINARY:-}" ] && [ ! -x "$bin" ]; then
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/release --target economics -j "$(nproc)" >/dev/null
+fi
+[ -x "$bin" ] || { echo "screenshot: no program at $bin" >&2; exit 1; }
 mkdir -p "$out"
-bin="${LESSON_BINARY:-build/release/economics}"
-display=":$((RANDOM % 400 + 100))"
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
-sleep 0.5
-DISPLAY="$display" openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-DISPLAY="$display" LANG="${APP_LANG:-${LANG:-C.UTF-8}}" "$bin" &
+
+# shellcheck source=scripts/xdisplay.sh
+. scripts/xdisplay.sh
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_xvfb
+}
+trap cleanup EXIT
+
+start_xvfb "$size" || { echo "screenshot: no X server" >&2; exit 1; }
+# Openbox runs its startup command once it manages the screen.
+ready="$(mktemp -u)"
+openbox --startup "touch $ready" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -e "$ready" ] && break; sleep 0.05; done
+rm -f "$ready"
+
+unset QT_QPA_PLATFORM
+LANG="${APP_LANG:-${LANG:-C.UTF-8}}" "$bin" &
 app=$!
-sleep 1
+pids+=("$app")
+# Returns once the program's window is mapped.
+timeout 20 xdotool search --sync --onlyvisible --pid "$app" >/dev/null \
+    || { echo "screenshot: the program shows no window" >&2; exit 1; }
 for step in "$@"; do
     case "$step" in
-        shot\ *) DISPLAY="$display" import -window root "$out/${step#shot }.png" ;;
+        shot\ *) import -window root "$out/${step#shot }.png" ;;
         sleep\ *) sleep "${step#sleep }" ;;
-        *) DISPLAY="$display" xdotool $step ;;
+        *) read -ra words <<<"$step"; xdotool "${words[@]}" ;;
     esac
 done

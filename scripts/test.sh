@@ -6,6 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh hunspell hunspell-uk
+# The scripts themselves, before anything runs them.
+scripts/setup.sh shellcheck
+shellcheck scripts/*.sh .ci/run
+# Leaf headers, which every screen may include: none of them includes a header of the program.
+if grep -n '^#include "' app/ScreenId.h app/Module1.h app/NumberFormat.h; then
+    echo "test: a leaf header includes a header of the program" >&2; exit 1
+fi
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
@@ -18,6 +25,9 @@ scripts/atspi-check.sh build/tests/economics
 # The benchmark, once and briefly, on a display of its own: this checks that it
 # still measures, not how fast anything is (shared machines are too noisy).
 scripts/bench.sh --smoke build/tests
+
+# The calculator's reading and the problems' marking under libFuzzer (clang), 15 s each.
+scripts/fuzz.sh 15
 
 # The Debian package: its validators, lintian, and the unpacked program on a real X server.
 scripts/package-check.sh

@@ -1,11 +1,12 @@
+# shellcheck shell=bash
 # Sourced by the scripts that need a real X server (the AT-SPI check, the
-# package check, the benchmark). start_xvfb SIZE starts Xvfb on a free display
-# and returns once the server answers, with DISPLAY exported and XVFB_PID set;
-# stop_xvfb ends it and waits until it is gone. An X server resets itself each
-# time its last client leaves, and refuses connections while it does: with
-# short-lived clients (xdpyinfo, dbus-launch) coming and going before the
-# program starts, the program could meet a server in the middle of a reset.
-# Hence -noreset.
+# package check, the benchmark, the screenshot aid). start_xvfb SIZE starts
+# Xvfb on a free display and returns once the server answers, with DISPLAY
+# exported and XVFB_PID set; stop_xvfb ends it and waits until it is gone. An
+# X server resets itself each time its last client leaves, and refuses
+# connections while it does: with short-lived clients (xdpyinfo, dbus-launch)
+# coming and going before the program starts, the program could meet a server
+# in the middle of a reset. Hence -noreset.
 
 XVFB_PID=""
 

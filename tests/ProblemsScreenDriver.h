@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/KeyboardDrive.h"
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -11,23 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-
-// Opens the problems screen from the menu in testing mode, as the pupil would.
-inline Form4 *openProblems(Run &run)
-{
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, "Command12"));
-    click(control<QPushButton>(&menu, "Command7"));
-    return &run.screens().form4();
-}
-
-// Clicks into a box and types the text key by key (Cyrillic included).
-inline void typeInto(QLineEdit *box, const QString &text)
-{
-    click(box);
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 struct SeenMessage {
     QString text;

@@ -1,4 +1,5 @@
 #include "support/KeyboardDrive.h"
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -21,13 +22,19 @@
 
 namespace {
 
-const QStringList kScreens{"Form1", "Form5", "Form3", "Form2", "Form4", "Form6"};
+// Every screen: the start menu, the exercises in their order, the results.
+const QStringList kScreens = [] {
+    QStringList screens{lessonmap::Menu::screen};
+    for (const lessonmap::Exercise &e : lessonmap::kExercises)
+        screens << e.screen;
+    return screens << lessonmap::Results::screen;
+}();
 
 QAccessibleInterface *accessible(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
     if (!iface)
-        qWarning("no accessible interface for %s", qPrintable(object->objectName()));
+        QTest::qFail(qPrintable("no accessible interface for " + object->objectName()), __FILE__, __LINE__);
     return iface;
 }
 
@@ -116,7 +123,7 @@ void AccessTest::everyFocusableControlIsNamed()
 {
     QFETCH(QString, screen);
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command11"));
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
     DesignScreen &form = screenNamed(run.screens(), screen);
     QVERIFY(!accessibleName(&form).isEmpty());
     // A filler would be taken for layout and never spoken.
@@ -146,8 +153,7 @@ void AccessTest::theWindowIsTheProgramsFrame()
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
     // The crossword's own caption does not rename the program's window.
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
-    click(control<QPushButton>(&run.screens().form1(), "Command4"));
+    lessonmap::open(run, lessonmap::exercise(ScreenId::Crossword), lessonmap::Mode::Testing);
     QCOMPARE(window.windowTitle(), QString("Завдання 2"));
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
 }
@@ -157,7 +163,7 @@ void AccessTest::theWindowIsTheProgramsFrame()
 void AccessTest::theWindowShowsOnlyTheScreenInFront()
 {
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command11")); // creates every screen
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command11")); // creates every screen
     QAccessibleInterface *window = accessible(&run.screens().window());
     QVERIFY(window);
     const auto expectFront = [&](DesignScreen &screen) {
@@ -166,13 +172,13 @@ void AccessTest::theWindowShowsOnlyTheScreenInFront()
         QCOMPARE(window->indexOfChild(accessible(&screen)), 0);
         QVERIFY(!window->child(0)->state().invisible);
     };
-    expectFront(run.screens().form1());
-    QCOMPARE(window->indexOfChild(accessible(&run.screens().form5())), -1);
+    expectFront(screenNamed(run.screens(), "Form1"));
+    QCOMPARE(window->indexOfChild(accessible(&screenNamed(run.screens(), "Form5"))), -1);
 
-    click(control<QPushButton>(&run.screens().form1(), "Command6"));
-    expectFront(run.screens().form5());
-    click(control<QPushButton>(&run.screens().form5(), "Command2"));
-    expectFront(run.screens().form1());
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command6"));
+    expectFront(screenNamed(run.screens(), "Form5"));
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form5"), "Command2"));
+    expectFront(screenNamed(run.screens(), "Form1"));
 }
 
 void AccessTest::namesSayWhereTheControlIs_data()
@@ -247,7 +253,7 @@ void AccessTest::namesReadWithoutPunctuation()
 {
     QFETCH(QString, screen);
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command11"));
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command11"));
     DesignScreen &form = screenNamed(run.screens(), screen);
     const QRegularExpression spokenAloud(QStringLiteral("[:;«»\"()]"));
     QHash<QString, QStringList> saidOn;
@@ -309,9 +315,7 @@ void AccessTest::problemFourFiguresReachItsBoxes()
 void AccessTest::targetsNameWhatTheyHold()
 {
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
-    click(control<QPushButton>(&run.screens().form1(), "Command6"));
-    Form5 &form = run.screens().form5();
+    Form5 &form = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     auto *definition = control<QLabel>(&form, "Label9");
     QVERIFY(tabTo(&form, "Label9"));
     pressKey(Qt::Key_Space);
@@ -332,9 +336,9 @@ void AccessTest::targetsNameWhatTheyHold()
 void AccessTest::carryingIsHeard()
 {
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
-    click(control<QPushButton>(&run.screens().form1(), "Command6"));
-    Form5 &form = run.screens().form5();
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command12"));
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command6"));
+    auto &form = static_cast<Form5 &>(screenNamed(run.screens(), "Form5"));
     QWidget *definition = control(&form, "Label9");
     QWidget *news = control(&form, "DragNews");
     QCOMPARE(accessible(news)->role(), QAccessible::Notification);
@@ -367,35 +371,21 @@ void AccessTest::carryingIsHeard()
 
 void AccessTest::theWayOnCarriesTheResult_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("done");
-    QTest::addColumn<QString>("wayOn");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("percent");
-    QTest::addRow("matching") << "Form5" << "Command1" << "Command3" << "Label12" << "Label18";
-    QTest::addRow("crossword") << "Form3" << "Command2" << "Command1" << "Label13" << "Label14";
-    QTest::addRow("test") << "Form2" << "Command3" << "Command1" << "Label3" << "Label4";
-    QTest::addRow("problems") << "Form4" << "Command2" << "Command3" << "Label32" << "Label33";
+    lessonmap::addExerciseRows();
 }
 
 // Only what takes the focus is spoken: the way on, focused by "Готово", says the count and percentage.
 void AccessTest::theWayOnCarriesTheResult()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, done);
-    QFETCH(QString, wayOn);
-    QFETCH(QString, count);
-    QFETCH(QString, percent);
+    const lessonmap::Exercise &e = lessonmap::fetchExercise();
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
-    DesignScreen &form = screenNamed(run.screens(), screen);
-    run.screens().show(form);
-    QVERIFY(tabTo(&form, done));
+    ExerciseScreen &form = lessonmap::open(run, e, lessonmap::Mode::Testing);
+    QVERIFY(tabTo(&form, e.done));
     pressKey(Qt::Key_Space);
-    QCOMPARE(focused(), control(&form, wayOn));
+    QCOMPARE(focused(), control(&form, e.wayOn));
     const QString said = description(focused());
-    const QString percentSaid = control<QLabel>(&form, percent)->text().simplified();
-    QCOMPARE(said, control<QLabel>(&form, count)->text().simplified() + ", " + percentSaid.at(0).toLower()
+    const QString percentSaid = control<QLabel>(&form, e.percent)->text().simplified();
+    QCOMPARE(said, control<QLabel>(&form, e.count)->text().simplified() + ", " + percentSaid.at(0).toLower()
                        + percentSaid.mid(1));
     QVERIFY2(said.contains(QRegularExpression(" 0, відсоток 0[.,]00%$")), qPrintable(said));
 }
@@ -405,9 +395,9 @@ void AccessTest::theWayOnCarriesTheResult()
 void AccessTest::resultsAreReachedByTab()
 {
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command11"));
-    click(control<QPushButton>(&run.screens().form1(), "Command8"));
-    DesignScreen &form = run.screens().form6();
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command11"));
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command8"));
+    DesignScreen &form = screenNamed(run.screens(), "Form6");
     // No notes are open: "Закрити конспект" closes nothing and is passed over.
     QVERIFY(!tabTo(&form, "Command3"));
     QVERIFY(tabTo(&form, "Command4"));
@@ -435,7 +425,7 @@ void AccessTest::resultsAreReachedByTab()
 void AccessTest::wrongAnswersListReadsNumbers()
 {
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command12"));
     DesignScreen &form = screenNamed(run.screens(), "Form2");
     run.screens().show(form);
     QVERIFY(tabTo(&form, "Text8")); // question 2, option D: right
@@ -461,11 +451,10 @@ void AccessTest::markingWritesReadableLines_data()
     QTest::addColumn<QString>("button"); // what writes the line
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("begins");
-    QTest::addRow("matching_count") << "Form5" << "Command1" << "Label12" << "Правильних відповідей";
-    QTest::addRow("matching_percent") << "Form5" << "Command1" << "Label18" << "Відсоток";
-    QTest::addRow("crossword_count") << "Form3" << "Command2" << "Label13" << "Правильних слів";
-    QTest::addRow("test_count") << "Form2" << "Command3" << "Label3" << "Правильних відповідей";
-    QTest::addRow("problems_count") << "Form4" << "Command2" << "Label32" << "Правильних розв'язків";
+    for (const lessonmap::Exercise &e : lessonmap::kExercises) {
+        QTest::addRow("%s_count", e.tag) << e.screen << e.done << e.count << e.countCaption;
+        QTest::addRow("%s_percent", e.tag) << e.screen << e.done << e.percent << "Відсоток ";
+    }
     QTest::addRow("grade") << "Form6" << "Command4" << "Label33" << "Оцінка";
     QTest::addRow("total") << "Form6" << "Command4" << "Label14" << " 0";
 }
@@ -477,7 +466,7 @@ void AccessTest::markingWritesReadableLines()
     QFETCH(QString, line);
     QFETCH(QString, begins);
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
+    lessonmap::chooseMode(run, lessonmap::Mode::Testing);
     DesignScreen &form = screenNamed(run.screens(), screen);
     run.screens().show(form);
     auto *label = control<QLabel>(&form, line);
@@ -519,7 +508,7 @@ void AccessTest::focusIsFramedOnTheGreen()
     QFETCH(QString, control);
     QFETCH(QSize, window);
     Run run;
-    click(::control<QPushButton>(&run.screens().form1(), "Command12"));
+    lessonmap::chooseMode(run, lessonmap::Mode::Testing);
     DesignScreen &form = screenNamed(run.screens(), screen);
     run.screens().show(form);
     run.screens().window().resize(window);

@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -25,11 +26,6 @@ constexpr Stage kStages[] = {{"Timer1", 20, 100}, {"Timer2", 20, 50}, {"Timer3",
 const QStringList kTitleBlockAndMenu = {"Label1",  "Label2",  "Label4",    "Command1",
                                         "Command9", "Command2", "Command11", "Command12"};
 const QStringList kDefinitionsAndCredit = {"Label8", "Label9", "Label6"};
-
-Timer *timerOf(QWidget *screen, const char *name)
-{
-    return screen->findChild<Timer *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
 
 QStringList enabledTimers(QWidget *screen)
 {
@@ -130,12 +126,12 @@ private slots:
 void AnimationTest::loadStartsTheRings()
 {
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     QCOMPARE(enabledTimers(&menu), QStringList{"Timer1"});
     QCOMPARE(timerOf(&menu, "Timer1")->interval(), 100);
     QCOMPARE(shownButtons(&menu), QStringList{});
     QVERIFY(noneShown(&menu, kTitleBlockAndMenu + kDefinitionsAndCredit + QStringList{"Label3", "Label5"}));
-    QVERIFY(menu.canvas().image().isNull());
+    QVERIFY(canvasOf(menu).image().isNull());
 }
 
 void AnimationTest::ringsAreOutlinesInThePalette_data()
@@ -155,7 +151,7 @@ void AnimationTest::ringsAreOutlinesInThePalette()
     const VbColour palette[] = {0x00808080, 0x00FF0000, 0x0000FF00, 0x00FFFF00,
                                 0x000000FF, 0x00FF00FF, 0x0000FFFF, 0x00FFFFFF};
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     run.screens().window().resize(drawnAt);
     tick(&menu, "Timer1", 20);
     run.screens().window().resize(shownAt);
@@ -188,17 +184,17 @@ void AnimationTest::erasingLeavesTheScreenGreen()
     QFETCH(QSize, ringsAt);
     QFETCH(QSize, erasedAt);
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     run.screens().window().resize(ringsAt);
     tick(&menu, "Timer1", 20);
     run.screens().window().resize(erasedAt);
     tick(&menu, "Timer2", 19);
-    const QImage halfway = menu.canvas().image();
+    const QImage halfway = canvasOf(menu).image();
     QVERIFY(pixelAt(halfway, towardsCorner(menu, 570)) != vb::Green);
     tick(&menu, "Timer2");
 
-    QCOMPARE(menu.canvas().image().size(), erasedAt);
-    QCOMPARE(notGreen(menu.canvas().image()), QString());
+    QCOMPARE(canvasOf(menu).image().size(), erasedAt);
+    QCOMPARE(notGreen(canvasOf(menu).image()), QString());
 }
 
 void AnimationTest::screenShowsItsImageWhileErasing_data()
@@ -217,12 +213,12 @@ void AnimationTest::screenShowsItsImageWhileErasing()
 {
     QFETCH(int, erased);
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     tick(&menu, "Timer1", 20);
     tick(&menu, "Timer2", erased);
 
     const QImage seen = menu.grab().toImage();
-    const QImage drawn = menu.canvas().image();
+    const QImage drawn = canvasOf(menu).image();
     for (int ring = 0; ring < 20; ++ring) {
         const QPoint p = towardsCorner(menu, 30.0 * ring);
         QVERIFY2(pixelAt(seen, p) == pixelAt(drawn, p),
@@ -245,7 +241,7 @@ void AnimationTest::eachStageHandsOnToTheNext()
     QFETCH(int, stage);
     const Stage &own = kStages[stage];
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     playStages(&menu, stage);
 
     tick(&menu, own.timer, own.ticks - 1);
@@ -264,7 +260,7 @@ void AnimationTest::eachStageHandsOnToTheNext()
 void AnimationTest::titleWordsSlideInAndBounce()
 {
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     playStages(&menu, 2);
     QVERIFY(shown(control(&menu, "Label3")));
     QVERIFY(shown(control(&menu, "Label5")));
@@ -289,7 +285,7 @@ void AnimationTest::titleWordsSlideInAndBounce()
 void AnimationTest::menuAppearsWhenTheSlideEnds()
 {
     Run run(Run::BeforeAnimation);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     for (int stage = 0; stage < 3; ++stage) {
         const int ticks = kStages[stage].ticks - (stage == 2 ? 1 : 0);
         for (int i = 0; i < ticks; ++i) {
@@ -314,18 +310,18 @@ void AnimationTest::menuAppearsWhenTheSlideEnds()
 void AnimationTest::returningDoesNotReplay()
 {
     Run run;
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, "Command12"));
-    click(control<QPushButton>(&menu, "Command8"));
-    QCOMPARE(run.front()->objectName(), QString("Form6"));
-    click(control<QPushButton>(&run.screens().form6(), "Command2"));
+    Form1 &menu = screenOf<Form1>(run);
+    lessonmap::chooseMode(run, lessonmap::Mode::Testing);
+    click(control<QPushButton>(&menu, lessonmap::Menu::results));
+    QCOMPARE(run.front()->objectName(), QString(lessonmap::Results::screen));
+    click(control<QPushButton>(&screenOf<Form6>(run), lessonmap::Results::back));
     QCOMPARE(run.front(), &menu);
 
     QCOMPARE(enabledTimers(&menu), QStringList{});
     QVERIFY(noneShown(&menu, {"Label3", "Label5"}));
     QVERIFY(allShown(&menu, kDefinitionsAndCredit + kTitleBlockAndMenu));
-    QVERIFY(!menu.canvas().image().isNull());
-    QCOMPARE(notGreen(menu.canvas().image()), QString());
+    QVERIFY(!canvasOf(menu).image().isNull());
+    QCOMPARE(notGreen(canvasOf(menu).image()), QString());
 }
 
 QTEST_MAIN(AnimationTest)

@@ -86,7 +86,7 @@ void CalculatorScreenTest::equalsShowsTheResult()
     QFETCH(QString, shown);
     LocaleScope scope(locale);
     Run run;
-    Calculator calc(openProblems(run));
+    Calculator calc(&lessonmap::open<Form4>(run, lessonmap::Mode::Testing));
     calc.enter(first, sign, second);
 
     const QList<SeenMessage> messages = clickAnsweringMessages(calc.equals, calc.second);
@@ -112,7 +112,7 @@ void CalculatorScreenTest::divisionByZeroIsReported()
     QFETCH(QString, second);
     LocaleScope scope(kComma);
     Run run;
-    Calculator calc(openProblems(run));
+    Calculator calc(&lessonmap::open<Form4>(run, lessonmap::Mode::Testing));
     calc.enter("14948", "/", second);
     typeInto(calc.result, "7");
 
@@ -132,7 +132,7 @@ void CalculatorScreenTest::clearEmptiesAllFourBoxes()
 {
     LocaleScope scope(kPoint);
     Run run;
-    Calculator calc(openProblems(run));
+    Calculator calc(&lessonmap::open<Form4>(run, lessonmap::Mode::Testing));
     calc.enter("5", "/", "2");
     click(calc.equals);
     QCOMPARE(calc.result->text(), QString("2.5"));
@@ -163,7 +163,7 @@ void CalculatorScreenTest::resultBoxShowsItsStart()
     QFETCH(QString, shown);
     LocaleScope scope(kComma);
     Run run;
-    Calculator calc(openProblems(run));
+    Calculator calc(&lessonmap::open<Form4>(run, lessonmap::Mode::Testing));
     calc.enter(first, "*", second);
     click(calc.equals);
     QCOMPARE(calc.result->text(), shown);

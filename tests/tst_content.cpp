@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -51,6 +52,7 @@ QString shownText(QWidget *w)
         return label->text();
     if (auto *box = qobject_cast<QTextEdit *>(w))
         return box->toPlainText();
+    QTest::qFail(qPrintable(w->objectName() + " shows no text"), __FILE__, __LINE__);
     return {};
 }
 
@@ -116,6 +118,8 @@ private slots:
     void definitionsFitTheTargets();
     void notesShowTheirWholeText_data();
     void notesShowTheirWholeText();
+    void paragraphsKeepToOneLine_data();
+    void paragraphsKeepToOneLine();
 };
 
 void ContentTest::textsTellTheirAnswers_data()
@@ -126,12 +130,12 @@ void ContentTest::textsTellTheirAnswers_data()
     QTest::addColumn<QString>("phrase");
 
     // The matching definitions, each in the label that its row's marking expects.
-    QTest::addRow("dumping_in_label6") << "Form5" << "Label6" << -1 << "нижчими за їхню собівартість";
+    QTest::addRow("dumping_in_label6") << "Form5" << "Label6" << -1 << "нижчими від їхньої собівартості";
     QTest::addRow("tax_privileges_in_label10") << "Form5" << "Label10" << -1 << "звільнення";
     QTest::addRow("subsidies_in_label8")
-        << "Form5" << "Label8" << -1 << "виплати держави вітчизняним виробникам, зокрема експортерам";
+        << "Form5" << "Label8" << -1 << "виплати держави підприємствам своєї країни, насамперед експортерам";
     QTest::addRow("quotas_in_label9") << "Form5" << "Label9" << -1 << "Обмеження кількості товарів";
-    QTest::addRow("duty_in_label7") << "Form5" << "Label7" << -1 << "Митні податки";
+    QTest::addRow("duty_in_label7") << "Form5" << "Label7" << -1 << "Податок, який держава стягує із ввезених";
 
     // The clue of each crossword word, on the line of the word's number.
     const struct {
@@ -148,13 +152,13 @@ void ContentTest::textsTellTheirAnswers_data()
         {"saldo", 6, "7.Додатна або від'ємна різниця між вартістю експорту та імпорту"},
         {"saldo_not_the_balance_itself", 6, "за якою судять про торговельний баланс"},
         {"infliatsiia", 7, "8.Зростання загального рівня цін"},
-        {"torgivlia", 8, "9.Сфера товарно-грошових відносин"},
+        {"torgivlia", 8, "9.Купівля-продаж товарів у сфері товарно-грошових відносин"},
     };
     for (const auto &clue : clues)
         QTest::addRow("clue_%s", clue.word) << "Form3" << "Label3" << clue.line << clue.phrase;
 
     // The test: the stem asks for the keyed option alone, and each keyed option says its gist.
-    QTest::addRow("q1_asks_about_buyers_at_once") << "Form2" << "Label2" << 0 << "Одразу після";
+    QTest::addRow("q1_asks_what_follows_at_once") << "Form2" << "Label2" << 0 << "харчування в нашій країні відбудеться:";
     QTest::addRow("q1_c_dearer_food") << "Form2" << "Label2" << 3 << "C) зростання цін не тільки на імпортні";
     QTest::addRow("q2_d_all_of_these") << "Form2" << "Label7" << 4 << "D) усе перелічене";
     QTest::addRow("q2_c_standards") << "Form2" << "Label7" << 3 << "C) стандарти";
@@ -170,8 +174,9 @@ void ContentTest::textsTellTheirAnswers_data()
     QTest::addRow("problem2_sum_and_rate")
         << "Form4" << "Label7" << -1 << "2500 доларів. Курс обміну — 8 гривень за 1 долар";
     QTest::addRow("problem2b_dollars_left") << "Form4" << "Label9" << -1 << "210 доларів";
+    QTest::addRow("problem2_rate_made_up") << "Form4" << "Label7" << -1 << "(курс умовний)";
     QTest::addRow("problem2b_says_why")
-        << "Form4" << "Label9" << -1 << "курс гривні знизився до 9 гривень за 1 долар";
+        << "Form4" << "Label9" << -1 << "гривня подешевшала: тепер за 1 долар дають 9 гривень";
     QTest::addRow("problem3_india")
         << "Form4" << "Label10" << -1 << "Індія виробляє 150 одиниць трикотажу або 200 одиниць рису";
     QTest::addRow("problem3_china")
@@ -214,8 +219,9 @@ void ContentTest::typography_data()
 {
     QTest::addColumn<QString>("pattern"); // what must not occur in any course text
 
-    // A hyphen joins the parts of a word; the one exception is the calculator's key, quoted as typed.
-    QTest::addRow("hyphen_as_dash_or_minus") << R"((?<!\p{L})-(?!»)|(?<!«)-(?!\p{L}))";
+    // A hyphen joins the parts of a word, or a number to a word ("64-розрядна"); the one
+    // exception is the calculator's key, quoted as typed.
+    QTest::addRow("hyphen_as_dash_or_minus") << R"((?<![\p{L}\d])-(?!»)|(?<!«)-(?!\p{L}))";
     QTest::addRow("spaced_en_dash") << R"(\s–|–\s)";
     // A dash between parts of a sentence keeps to the word before it, so no line starts with it;
     // at the start of a line it marks an item of a list.
@@ -257,6 +263,7 @@ void ContentTest::spelling()
     const std::map<QString, const char *> allowed{
         {QStringLiteral("дол"), "the abbreviation of долар in the unit \"млн дол. США\""},
         {QStringLiteral("-"), "the calculator's subtraction key, quoted as it is typed"},
+        {QStringLiteral("-розрядна"), "the word of \"64-розрядна\", which the dictionary cannot join to a number"},
     };
     auto unknownWords = [](const QString &text) {
         QProcess hunspell;
@@ -296,6 +303,8 @@ void ContentTest::labelsShowTheirWholeText_data()
     for (const char *label :
          {"Label2", "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label13", "Label19", "Label29"})
         QTest::addRow("problems_%s", label) << "Form4" << label;
+    for (const char *label : {"Label2", "Label7", "Label9", "Label8", "Label10"})
+        QTest::addRow("test_%s", label) << "Form2" << label;
 }
 
 // Every line inside the label and clear of the answer boxes and other controls laid over it.
@@ -342,12 +351,12 @@ void ContentTest::notesShowTheirWholeText_data()
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("box");
-    QTest::addRow("matching") << "Form5" << "Command6" << "Command4" << "Command5" << "Text1";
-    QTest::addRow("crossword") << "Form3" << "Command4" << "Command4" << "Command6" << "Text57";
-    QTest::addRow("test") << "Form2" << "Command5" << "Command4" << "Command55" << "Text21";
-    QTest::addRow("problems") << "Form4" << "Command7" << "Command5" << "Command66" << "Text14";
-    QTest::addRow("results") << "Form6" << "Command8" << "Command5" << "Command3" << "Text1";
-    QTest::addRow("about") << "Form1" << "" << "Command9" << "Command10" << "Text1";
+    for (const lessonmap::Exercise &e : lessonmap::kExercises)
+        QTest::addRow("%s", e.tag) << e.screen << e.menuButton << e.notesOpen << e.notesClose << e.notesBox;
+    using lessonmap::Menu, lessonmap::Results;
+    QTest::addRow("results") << Results::screen << Menu::results << Results::notesOpen << Results::notesClose
+                             << Results::notesBox;
+    QTest::addRow("about") << Menu::screen << "" << Menu::about << Menu::aboutClose << Menu::aboutBox;
 }
 
 // A box without a scroll bar shows its whole text at once; scrolled to its end, no box
@@ -360,8 +369,8 @@ void ContentTest::notesShowTheirWholeText()
     QFETCH(QString, close);
     QFETCH(QString, box);
     Run run;
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, QStringLiteral("Command11")));
+    Form1 &menu = screenOf<Form1>(run);
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
     if (!menuButton.isEmpty())
         click(control<QPushButton>(&menu, menuButton));
     DesignScreen &form = screenNamed(run.screens(), screen);
@@ -394,6 +403,46 @@ void ContentTest::notesShowTheirWholeText()
                      qPrintable(describe(onScreen, QStringLiteral("under ") + close)));
         }
     }
+}
+
+void ContentTest::paragraphsKeepToOneLine_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("open"); // the button that shows the control, or ""
+    QTest::addColumn<QString>("controlName");
+    QTest::addColumn<QString>("start"); // how the paragraph begins
+    QTest::addRow("about_requirements") << "Form1" << "Command9" << "Text1" << "Системні вимоги:";
+    for (const char *option : {"A)", "B)", "C)", "D)"})
+        QTest::addRow("test_q3_option_%c", option[0]) << "Form2" << "" << "Label9" << option;
+}
+
+// Lines that read badly when broken: the about panel's requirements, and options
+// that would stand on two lines beside one answer cell.
+void ContentTest::paragraphsKeepToOneLine()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, open);
+    QFETCH(QString, controlName);
+    QFETCH(QString, start);
+    Run run;
+    DesignScreen &form = screenNamed(run.screens(), screen);
+    if (!open.isEmpty())
+        click(control<QPushButton>(&form, open));
+    QWidget *w = control(&form, controlName);
+    QVERIFY(w);
+    int lineCount = 0;
+    if (auto *box = qobject_cast<QTextEdit *>(w)) {
+        QTRY_VERIFY(box->isVisible());
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            if (block.text().startsWith(start))
+                lineCount = block.layout()->lineCount();
+    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+        for (const QString &paragraph : label->text().split(QLatin1Char('\n')))
+            if (paragraph.startsWith(start))
+                lineCount = int(
+                    wrappedLines(paragraph, label->font(), label->contentsRect().width(), label->alignment()).size());
+    }
+    QCOMPARE(lineCount, 1);
 }
 
 QTEST_MAIN(ContentTest)

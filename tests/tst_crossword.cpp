@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -84,20 +85,17 @@ private slots:
     void editingAfterMarking();
 
 private:
-    // Opens the crossword from the menu after the given mode button.
-    Form3 *open(Run &run, const QString &modeButton = QStringLiteral("Command12"));
+    // Opens the crossword from the menu in the given mode, with the window active
+    // so that the focus can be watched; null if it does not come to the front.
+    Form3 *open(Run &run, lessonmap::Mode mode = lessonmap::Mode::Testing);
 };
 
-Form3 *CrosswordTest::open(Run &run, const QString &modeButton)
+Form3 *CrosswordTest::open(Run &run, lessonmap::Mode mode)
 {
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, modeButton));
-    click(control<QPushButton>(&menu, "Command4"));
-    if (run.front()->objectName() != QLatin1String("Form3"))
+    Form3 &form = lessonmap::open<Form3>(run, mode);
+    if (run.front() != &form || !QTest::qWaitForWindowActive(&run.screens().window()))
         return nullptr;
-    if (!QTest::qWaitForWindowActive(&run.screens().window()))
-        return nullptr;
-    return &run.screens().form3();
+    return &form;
 }
 
 void CrosswordTest::layout_data()
@@ -301,7 +299,7 @@ void CrosswordTest::typingARowFillsTheWord()
 
 void CrosswordTest::tabOrder_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<lessonmap::Mode>("mode");
     QTest::addColumn<bool>("markFirst");
     QTest::addColumn<bool>("openNotes");
     QTest::addColumn<QStringList>("cycle"); // the Tab cycle, from the first control on
@@ -309,22 +307,22 @@ void CrosswordTest::tabOrder_data()
     QStringList cells;
     for (int n = 1; n <= 56; ++n)
         cells << QStringLiteral("Text%1").arg(n);
-    QTest::addRow("testing") << "Command12" << false << false
+    QTest::addRow("testing") << lessonmap::Mode::Testing << false << false
                              << (QStringList{"Command2"} + cells + QStringList{"Command3"});
-    QTest::addRow("learning") << "Command11" << false << false
+    QTest::addRow("learning") << lessonmap::Mode::Learning << false << false
                               << (QStringList{"Command2"} + cells + QStringList{"Command3", "Command4"});
     // "Готово" is greyed once it has marked the grid.
-    QTest::addRow("learning_marked") << "Command11" << true << false
+    QTest::addRow("learning_marked") << lessonmap::Mode::Learning << true << false
                                      << (QStringList{"Command1"} + cells
                                          + QStringList{"Command3", "Command4"});
     // The open notes cover the grid; "Конспект" is greyed while they are open.
-    QTest::addRow("notes_open") << "Command11" << false << true
+    QTest::addRow("notes_open") << lessonmap::Mode::Learning << false << true
                                 << QStringList{"Command2", "Command3", "Text57", "Command6"};
 }
 
 void CrosswordTest::tabOrder()
 {
-    QFETCH(QString, mode);
+    QFETCH(lessonmap::Mode, mode);
     QFETCH(bool, markFirst);
     QFETCH(bool, openNotes);
     QFETCH(QStringList, cycle);
@@ -362,7 +360,7 @@ void CrosswordTest::returningFindsTheFocusWhereItWasLeft()
     click(control<QPushButton>(form, "Command3"));
     QCOMPARE(run.front()->objectName(), QString("Form1"));
     QVERIFY(!form->isAncestorOf(QApplication::focusWidget()));
-    click(control<QPushButton>(&run.screens().form1(), "Command4"));
+    lessonmap::open(run, lessonmap::exercise(ScreenId::Crossword));
     QCOMPARE(run.front(), form);
     QTRY_COMPARE(focusName(), QString("Command3"));
 }

@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -64,17 +65,16 @@ struct Stakes {
     static Stakes of(Run &run)
     {
         Stakes s;
-        for (const TaskResult *r : {&run.results().MatchingResult, &run.results().CrosswordResult,
-                                    &run.results().TestResult, &run.results().ProblemsResult})
-            s.records << r->Correct << r->Percent << r->Seconds << r->Minutes;
-        const QList<std::pair<const char *, const char *>> doneButtons = {
-            {"Form5", "Command1"}, {"Form3", "Command2"}, {"Form2", "Command3"}, {"Form4", "Command2"}};
-        for (const auto &[screen, done] : doneButtons)
-            if (run.screens().exists(screen) && !control(&screenNamed(run.screens(), screen), done)->isEnabled())
-                s.marked << screen;
+        for (const lessonmap::Exercise &e : lessonmap::kExercises) {
+            const TaskResult &r = lessonmap::recordOf(run, e);
+            s.records << r.Correct << r.Percent << r.Seconds << r.Minutes;
+        }
+        for (const lessonmap::Exercise &e : lessonmap::kExercises)
+            if (run.screens().exists(e.screen) && !control(&run.screens().screen(e.id), e.done)->isEnabled())
+                s.marked << e.screen;
         if (run.screens().exists("Form6"))
-            s.resultsShown = !control(&run.screens().form6(), "Command4")->isEnabled();
-        s.modeOpen = control(&run.screens().form1(), "Command11")->isEnabled();
+            s.resultsShown = !control(&screenOf<Form6>(run), "Command4")->isEnabled();
+        s.modeOpen = control(&screenOf<Form1>(run), lessonmap::Menu::learning)->isEnabled();
         return s;
     }
     bool operator==(const Stakes &) const = default;
@@ -91,8 +91,8 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
         QTest::addRow("%s_space", tag) << path << QString(focus) << int(Qt::Key_Space);
         QTest::addRow("%s_enter", tag) << path << QString(focus) << int(Qt::Key_Return);
     };
-    const QString testing = "Form1/Command12";
-    const QString learning = "Form1/Command11";
+    const QString testing = QStringLiteral("Form1/") + lessonmap::Menu::testing;
+    const QString learning = QStringLiteral("Form1/") + lessonmap::Menu::learning;
     add("start_menu", QStringList{}, "Form1/Command9");
     add("menu_after_the_mode", QStringList{testing}, "Form1/Command1");
     add("matching_by_first_task", QStringList{testing, "Form1/Command1"}, "Form5/Label6");
@@ -165,15 +165,12 @@ void KeyboardFocusTest::markingHandsTheFocusOnward_data()
     QTest::addColumn<QString>("done");
     QTest::addColumn<QString>("wayOn");
     QTest::addColumn<bool>("byMouse");
-    const QList<std::tuple<const char *, const char *, const char *, const char *>> screens = {
-        {"matching", "Form1/Command6", "Form5/Command1", "Form5/Command3"},
-        {"crossword", "Form1/Command4", "Form3/Command2", "Form3/Command1"},
-        {"test", "Form1/Command5", "Form2/Command3", "Form2/Command1"},
-        {"problems", "Form1/Command7", "Form4/Command2", "Form4/Command3"},
-    };
-    for (const auto &[tag, menuButton, done, wayOn] : screens) {
-        QTest::addRow("%s_by_keyboard", tag) << menuButton << done << wayOn << false;
-        QTest::addRow("%s_by_mouse", tag) << menuButton << done << wayOn << true;
+    for (const lessonmap::Exercise &e : lessonmap::kExercises) {
+        const QString menuButton = QStringLiteral("Form1/") + e.menuButton;
+        const QString done = e.screen + QStringLiteral("/") + e.done;
+        const QString wayOn = e.screen + QStringLiteral("/") + e.wayOn;
+        QTest::addRow("%s_by_keyboard", e.tag) << menuButton << done << wayOn << false;
+        QTest::addRow("%s_by_mouse", e.tag) << menuButton << done << wayOn << true;
     }
 }
 
@@ -186,7 +183,7 @@ void KeyboardFocusTest::markingHandsTheFocusOnward()
     Run run;
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
     QTRY_VERIFY(QApplication::focusWidget());
-    pressByKeyboard(run, "Form1/Command11");
+    pressByKeyboard(run, QStringLiteral("Form1/") + lessonmap::Menu::learning);
     pressByKeyboard(run, menuButton);
     if (byMouse)
         click(control(run.front(), done.section('/', 1)));

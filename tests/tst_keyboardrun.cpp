@@ -1,5 +1,6 @@
 #include "support/KeyboardDrive.h"
 #include "support/LessonAnswers.h"
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -50,13 +51,6 @@ void pressOn(QWidget *screen, const QString &name, Qt::Key key = Qt::Key_Space)
     pressKey(key);
 }
 
-void typeInto(QWidget *screen, const QString &box, const QString &text)
-{
-    QVERIFY(tabTo(screen, box));
-    typeText(text);
-    QCOMPARE(control<QLineEdit>(screen, box)->text(), text);
-}
-
 QString labelText(QWidget *screen, const char *name)
 {
     return control<QLabel>(screen, name)->text();
@@ -79,7 +73,7 @@ private:
 
 void KeyboardRunTest::matching(Run &run)
 {
-    Form5 &form = run.screens().form5();
+    Form5 &form = screenOf<Form5>(run);
     QCOMPARE(run.front(), &form);
     // A wrong definition picked up and put back first.
     pressOn(&form, "Label8");
@@ -96,7 +90,7 @@ void KeyboardRunTest::matching(Run &run)
 
 void KeyboardRunTest::crossword(Run &run)
 {
-    Form3 &form = run.screens().form3();
+    Form3 &form = screenOf<Form3>(run);
     QCOMPARE(run.front(), &form);
     QVERIFY(tabTo(&form, "Text1"));
     typeText(answers::crosswordTyping());
@@ -108,7 +102,7 @@ void KeyboardRunTest::crossword(Run &run)
 
 void KeyboardRunTest::test(Run &run)
 {
-    Form2 &form = run.screens().form2();
+    Form2 &form = screenOf<Form2>(run);
     QCOMPARE(run.front(), &form);
     // Space, Return and keypad Enter in turn: each marks the focused cell.
     const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
@@ -123,16 +117,16 @@ void KeyboardRunTest::test(Run &run)
 
 void KeyboardRunTest::problems(Run &run)
 {
-    Form4 &form = run.screens().form4();
+    Form4 &form = screenOf<Form4>(run);
     QCOMPARE(run.front(), &form);
     for (const auto &[box, text] : answers::kTurnoverSum)
-        typeInto(&form, box, text);
+        tabAndTypeInto(&form, box, text);
     pressOn(&form, "Command4");
     const QString turnover = control<QLineEdit>(&form, "Text8")->text();
     QCOMPARE(turnover, QString("29235,"));
-    typeInto(&form, "Text1", turnover);
+    tabAndTypeInto(&form, "Text1", turnover);
     for (const auto &[box, text] : answers::kTypedAnswers)
-        typeInto(&form, box, text);
+        tabAndTypeInto(&form, box, text);
     tick(&form, "Timer1", 14 * 60 + 15);
     pressOn(&form, "Command2");
     QCOMPARE(labelText(&form, "Label32"), QString("Правильних розв'язків   9"));
@@ -145,16 +139,16 @@ void KeyboardRunTest::fromTheMenuToTheGrade()
     Run run;
     MouseWatch mouse;
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
-    Form1 &menu = run.screens().form1();
-    pressOn(&menu, "Command11");
-    pressOn(&menu, "Command1", Qt::Key_Return);
+    Form1 &menu = screenOf<Form1>(run);
+    pressOn(&menu, lessonmap::Menu::learning);
+    pressOn(&menu, lessonmap::Menu::firstTask, Qt::Key_Return);
 
     matching(run);
     crossword(run);
     test(run);
     problems(run);
 
-    Form6 &results = run.screens().form6();
+    Form6 &results = screenOf<Form6>(run);
     QCOMPARE(run.front(), &results);
     pressOn(&results, "Command4");
     QCOMPARE(labelText(&results, "Label14"), QString(" 28"));

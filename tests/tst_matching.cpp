@@ -1,5 +1,6 @@
 #include "support/KeyboardDrive.h"
 #include "support/MouseDrag.h"
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -20,14 +21,6 @@ namespace {
 const QStringList kTargets = {"Label13", "Label14", "Label15", "Label16", "Label17"};
 // The right definition of each row, top to bottom.
 const QStringList kRight = {"Label9", "Label7", "Label6", "Label8", "Label10"};
-
-Form5 &openMatching(Run &run, bool learning = false)
-{
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, learning ? "Command11" : "Command12"));
-    click(control<QPushButton>(&menu, "Command6"));
-    return run.screens().form5();
-}
 
 // A point of the screen named as a drag's end: a control's centre, a point just
 // inside a frame's corner, or a bit of bare background.
@@ -75,9 +68,10 @@ void performByKeyboard(Form5 &screen, Screens &screens, const QString &step)
         return;
     }
     if (step == QLatin1String("away")) {
-        QVERIFY(tabTo(&screen, "Command2"));
+        const lessonmap::Exercise &matching = lessonmap::exercise(ScreenId::Matching);
+        QVERIFY(tabTo(&screen, matching.back));
         pressKey(Qt::Key_Space);
-        QVERIFY(tabTo(&screens.form1(), "Command6"));
+        QVERIFY(tabTo(&screenOf<Form1>(screens), matching.menuButton));
         pressKey(Qt::Key_Space);
         return;
     }
@@ -197,7 +191,7 @@ void MatchingTest::dropsSetCaptions()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, captions);
     Run run;
-    Form5 &screen = openMatching(run);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     const QStringList definitions = definitionTexts(&screen);
     QList<QRect> places;
     for (QWidget *w : screen.findChildren<QLabel *>())
@@ -263,7 +257,7 @@ void MatchingTest::keyboardDropsSetCaptions()
     QFETCH(QStringList, captions);
     QFETCH(QString, carried);
     Run run;
-    Form5 &screen = openMatching(run);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     const QStringList definitions = definitionTexts(&screen);
 
     for (const QString &step : steps) {
@@ -288,7 +282,7 @@ void MatchingTest::keyboardDropsSetCaptions()
 void MatchingTest::openNotesKeepTheKeyboardOff()
 {
     Run run;
-    Form5 &screen = openMatching(run, true);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Learning);
     QVERIFY(tabTo(&screen, "Label9"));
     pressKey(Qt::Key_Space);
     QVERIFY(tabTo(&screen, "Command4"));
@@ -316,7 +310,7 @@ void MatchingTest::openNotesKeepTheKeyboardOff()
 void MatchingTest::tabGoesRowByRow()
 {
     Run run;
-    Form5 &screen = openMatching(run);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     QTRY_COMPARE(focused(), control(&screen, "Label6"));
     pressKey(Qt::Key_Backtab);
     QStringList reached{focused()->objectName()};
@@ -331,7 +325,7 @@ void MatchingTest::tabGoesRowByRow()
 void MatchingTest::outlineFollowsThePointer()
 {
     Run run;
-    Form5 &screen = openMatching(run);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     auto *source = control<QLabel>(&screen, "Label8");
     auto *outline = control(&screen, "DragOutline");
     QVERIFY(outline);
@@ -356,7 +350,7 @@ void MatchingTest::outlineFollowsThePointer()
 void MatchingTest::quickSecondPressStillDrags()
 {
     Run run;
-    Form5 &screen = openMatching(run);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     QWindow *window = screen.window()->windowHandle();
     const QPoint from = screen.mapTo(screen.window(), pointOf(&screen, "Label7"));
     const QPoint to = screen.mapTo(screen.window(), pointOf(&screen, "Label14"));
@@ -376,16 +370,16 @@ void MatchingTest::quickSecondPressStillDrags()
 void MatchingTest::dragCutShortByLeaving()
 {
     Run run;
-    Form5 &screen = openMatching(run);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     QWindow *window = screen.window()->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier,
                       screen.mapTo(screen.window(), pointOf(&screen, "Label6")));
     QTest::keyClick(control<QPushButton>(&screen, "Command2"), Qt::Key_Space);
-    QCOMPARE(run.front(), &run.screens().form1());
+    QCOMPARE(run.front(), &screenOf<Form1>(run));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
                         screen.mapTo(screen.window(), pointOf(&screen, "Label13")));
 
-    click(control<QPushButton>(&run.screens().form1(), "Command6"));
+    lessonmap::open(run, lessonmap::exercise(ScreenId::Matching));
     QVERIFY(!shown(control(&screen, "DragOutline")));
     QCOMPARE(target(&screen, 0)->text(), QString());
     perform(&screen, "Label9>Label13");
@@ -431,7 +425,7 @@ void MatchingTest::marksRightRows()
     QFETCH(QString, percent);
     LocaleScope ukrainian{QLocale(QLocale::Ukrainian, QLocale::Ukraine)};
     Run run;
-    Form5 &screen = openMatching(run);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     performAll(&screen, steps);
     const QStringList captions = targetCaptions(&screen);
 
@@ -465,7 +459,7 @@ void MatchingTest::storesTheStopwatchTime()
     QFETCH(int, minutes);
     QFETCH(int, seconds);
     Run run;
-    Form5 &screen = openMatching(run);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     tick(&screen, "Timer1", ticks);
 
     click(control<QPushButton>(&screen, "Command1"));
@@ -484,7 +478,7 @@ void MatchingTest::marksOnlyOnce()
 {
     LocaleScope ukrainian{QLocale(QLocale::Ukrainian, QLocale::Ukraine)};
     Run run;
-    Form5 &screen = openMatching(run);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
     performAll(&screen, {"Label9>Label13", "Label6>Label14"});
     tick(&screen, "Timer1", 7);
     click(control<QPushButton>(&screen, "Command1"));
@@ -496,7 +490,7 @@ void MatchingTest::marksOnlyOnce()
     click(control<QPushButton>(&screen, "Command1"));
     click(control<QPushButton>(&screen, "Command2"));
     tick(&screen, "Timer1", 5);
-    click(control<QPushButton>(&run.screens().form1(), "Command6"));
+    lessonmap::open(run, lessonmap::exercise(ScreenId::Matching));
 
     QCOMPARE(run.front(), &screen);
     QCOMPARE(target(&screen, 0)->text(), control<QLabel>(&screen, "Label8")->text());
@@ -516,7 +510,7 @@ void MatchingTest::marksOnlyOnce()
 void MatchingTest::openNotesBlockDrags()
 {
     Run run;
-    Form5 &screen = openMatching(run, true);
+    Form5 &screen = lessonmap::open<Form5>(run, lessonmap::Mode::Learning);
     perform(&screen, "Label10>Label17");
     click(control<QPushButton>(&screen, "Command4"));
     QVERIFY(shown(control<QTextEdit>(&screen, "Text1")));

@@ -1,11 +1,12 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
 #include "content/CourseText.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
@@ -30,8 +31,11 @@ private slots:
     void navigationButtonsAtTheirPlaces();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
+    void screenKeepsItsStateWhenLeft_data();
     void screenKeepsItsStateWhenLeft();
 };
+
+using namespace lessonmap;
 
 void NavigationTest::startsOnTheMenuWithOnlyTheStartScreen()
 {
@@ -45,7 +49,7 @@ void NavigationTest::startsOnTheMenuWithOnlyTheStartScreen()
 void NavigationTest::firstTaskDoesNothingBeforeAModeIsChosen()
 {
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     auto *firstTask = control<QPushButton>(&menu, "Command1");
     QVERIFY(shown(firstTask));
     QVERIFY(!firstTask->isEnabled());
@@ -58,12 +62,12 @@ void NavigationTest::menuButtonGoesToItsScreen_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("target");
-    QTest::addRow("first_task") << "Command1" << "Form5";
-    QTest::addRow("matching") << "Command6" << "Form5";
-    QTest::addRow("crossword") << "Command4" << "Form3";
-    QTest::addRow("test") << "Command5" << "Form2";
-    QTest::addRow("problems") << "Command7" << "Form4";
-    QTest::addRow("results") << "Command8" << "Form6";
+    // clang-format off
+    QTest::addRow("first_task") << Menu::firstTask << kExercises.front().screen;
+    for (const Exercise &e : kExercises)
+        QTest::addRow("%s", e.tag) << e.menuButton << e.screen;
+    QTest::addRow("results") << Menu::results << Results::screen;
+    // clang-format on
 }
 
 void NavigationTest::menuButtonGoesToItsScreen()
@@ -71,8 +75,8 @@ void NavigationTest::menuButtonGoesToItsScreen()
     QFETCH(QString, button);
     QFETCH(QString, target);
     Run run;
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, "Command12"));
+    Form1 &menu = screenOf<Form1>(run);
+    chooseMode(run, Mode::Testing);
     click(control<QPushButton>(&menu, button));
     QCOMPARE(run.front()->objectName(), target);
     QVERIFY(run.front()->isVisible());
@@ -86,11 +90,11 @@ void NavigationTest::backButtonReturnsToTheMenu_data()
 {
     QTest::addColumn<QString>("menuButton");
     QTest::addColumn<QString>("backButton");
-    QTest::addRow("matching") << "Command6" << "Command2";
-    QTest::addRow("crossword") << "Command4" << "Command3";
-    QTest::addRow("test") << "Command5" << "Command2";
-    QTest::addRow("problems") << "Command7" << "Command1";
-    QTest::addRow("results") << "Command8" << "Command2";
+    // clang-format off
+    for (const Exercise &e : kExercises)
+        QTest::addRow("%s", e.tag) << e.menuButton << e.back;
+    QTest::addRow("results") << Menu::results << Results::back;
+    // clang-format on
 }
 
 void NavigationTest::backButtonReturnsToTheMenu()
@@ -98,47 +102,36 @@ void NavigationTest::backButtonReturnsToTheMenu()
     QFETCH(QString, menuButton);
     QFETCH(QString, backButton);
     Run run;
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, "Command11"));
+    Form1 &menu = screenOf<Form1>(run);
+    chooseMode(run, Mode::Learning);
     click(control<QPushButton>(&menu, menuButton));
     DesignScreen *screen = run.front();
     click(control<QPushButton>(screen, backButton));
     QCOMPARE(run.front(), &menu);
     // The mode stays chosen and the menu as it was left.
-    QCOMPARE(control<QLabel>(&menu, "Label7")->text(), QString("Навчання"));
-    QVERIFY(!control<QPushButton>(&menu, "Command11")->isEnabled());
-    QVERIFY(control<QPushButton>(&menu, "Command1")->isEnabled());
+    QCOMPARE(control<QLabel>(&menu, Menu::modeCaption)->text(), QString("Навчання"));
+    QVERIFY(!control<QPushButton>(&menu, Menu::learning)->isEnabled());
+    QVERIFY(control<QPushButton>(&menu, Menu::firstTask)->isEnabled());
 }
 
 void NavigationTest::nextButtonWorksOnlyOnceEnabled_data()
 {
-    QTest::addColumn<QString>("menuButton");
-    QTest::addColumn<QString>("nextButton");
-    QTest::addColumn<QString>("target");
-    QTest::addRow("matching_to_crossword") << "Command6" << "Command3" << "Form3";
-    QTest::addRow("crossword_to_test") << "Command4" << "Command1" << "Form2";
-    QTest::addRow("test_to_problems") << "Command5" << "Command1" << "Form4";
-    QTest::addRow("problems_to_results") << "Command7" << "Command3" << "Form6";
+    addExerciseRows();
 }
 
 void NavigationTest::nextButtonWorksOnlyOnceEnabled()
 {
-    QFETCH(QString, menuButton);
-    QFETCH(QString, nextButton);
-    QFETCH(QString, target);
+    const Exercise &e = fetchExercise();
     Run run;
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, "Command12"));
-    click(control<QPushButton>(&menu, menuButton));
-    DesignScreen *screen = run.front();
-    auto *next = control<QPushButton>(screen, nextButton);
+    ExerciseScreen &screen = open(run, e, Mode::Testing);
+    auto *next = control<QPushButton>(&screen, e.wayOn);
     QVERIFY(!next->isEnabled());
     click(next);
-    QCOMPARE(run.front(), screen);
+    QCOMPARE(run.front(), &screen);
 
     next->setEnabled(true); // as the screen's "Готово" leaves it
     click(next);
-    QCOMPARE(run.front()->objectName(), target);
+    QCOMPARE(run.front()->objectName(), QString(e.nextScreen));
 }
 
 void NavigationTest::navigationButtonsAtTheirPlaces_data()
@@ -148,6 +141,7 @@ void NavigationTest::navigationButtonsAtTheirPlaces_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<double>("points");
+    // clang-format off
     QTest::addRow("f1_first_task") << "Form1" << "Command1" << "Завдання 1" << QRect(12240, 9000, 1935, 615) << 15.75;
     QTest::addRow("f1_matching") << "Form1" << "Command6" << "Встанови відповідність" << QRect(960, 3240, 1935, 615) << 12.0;
     QTest::addRow("f1_crossword") << "Form1" << "Command4" << "Кросворд" << QRect(960, 4080, 1935, 615) << 20.25;
@@ -165,6 +159,7 @@ void NavigationTest::navigationButtonsAtTheirPlaces_data()
     QTest::addRow("f4_results") << "Form4" << "Command3" << "Отримати результат" << QRect(12840, 10080, 1815, 615) << 11.25;
     QTest::addRow("f6_menu") << "Form6" << "Command2" << "Меню" << QRect(3240, 9960, 1935, 615) << 14.25;
     QTest::addRow("f6_exit") << "Form6" << "Command1" << "Вихід" << QRect(240, 9960, 1935, 615) << 14.25;
+    // clang-format on
 }
 
 void NavigationTest::navigationButtonsAtTheirPlaces()
@@ -190,8 +185,10 @@ void NavigationTest::navigationButtonsAtTheirPlaces()
 void NavigationTest::exitEndsTheProgram_data()
 {
     QTest::addColumn<bool>("fromResults");
+    // clang-format off
     QTest::addRow("start_screen") << false;
     QTest::addRow("results_screen") << true;
+    // clang-format on
 }
 
 void NavigationTest::exitEndsTheProgram()
@@ -199,36 +196,38 @@ void NavigationTest::exitEndsTheProgram()
     QFETCH(bool, fromResults);
     Run run;
     QSignalSpy ended(&run.screens(), &Screens::programEnded);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     if (fromResults) {
-        click(control<QPushButton>(&menu, "Command11"));
-        click(control<QPushButton>(&menu, "Command8"));
-        click(control<QPushButton>(&run.screens().form6(), "Command1"));
+        chooseMode(run, Mode::Learning);
+        click(control<QPushButton>(&menu, Menu::results));
+        click(control<QPushButton>(&screenOf<Form6>(run), Results::exit));
     } else {
-        click(control<QPushButton>(&menu, "Command2"));
+        click(control<QPushButton>(&menu, Menu::exit));
     }
     QCOMPARE(ended.count(), 1);
     QVERIFY(!run.screens().window().isVisible());
 }
 
+void NavigationTest::screenKeepsItsStateWhenLeft_data()
+{
+    addExerciseRows();
+}
+
 void NavigationTest::screenKeepsItsStateWhenLeft()
 {
+    const Exercise &e = fetchExercise();
     Run run;
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, "Command11"));
-    click(control<QPushButton>(&menu, "Command4"));
-    Form3 &crossword = run.screens().form3();
-    click(crossword.notes().openButton());
-    tick(&crossword, "Timer1", 3);
-    click(control<QPushButton>(&crossword, "Command3"));
-    QCOMPARE(run.front(), &menu);
+    ExerciseScreen &screen = open(run, e, Mode::Learning);
+    openNotes(&screen, e);
+    tick(&screen, e.timer, 3);
+    pressBack(&screen, e);
+    QCOMPARE(run.front(), &screenOf<Form1>(run));
 
-    tick(&crossword, "Timer1", 2); // counting goes on behind the menu
-    click(control<QPushButton>(&menu, "Command4"));
-    QCOMPARE(run.front(), &crossword);
-    QCOMPARE(crossword.notes().state(), NotesPanel::State::Open);
-    QCOMPARE(crossword.stopwatch().seconds(), 5);
-    QCOMPARE(control<QLabel>(&crossword, "Label18")->text(), QString("05"));
+    tick(&screen, e.timer, 2); // counting goes on behind the menu
+    open(run, e);
+    QCOMPARE(screen.notes().state(), NotesPanel::State::Open);
+    QCOMPARE(screen.stopwatch().seconds(), 5);
+    QCOMPARE(control<QLabel>(&screen, e.seconds)->text(), QString("05"));
 }
 
 QTEST_MAIN(NavigationTest)

@@ -1,10 +1,11 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 
 #include <QPushButton>
@@ -27,33 +28,18 @@ private slots:
     void openBoxKeepsControlsUnderItOutOfReach();
 };
 
-namespace {
-void chooseMode(Run &run, const char *button)
-{
-    click(control<QPushButton>(&run.screens().form1(), button));
-}
-} // namespace
+using namespace lessonmap;
 
 void NotesTest::exercisePanelOpensOnceInLearningMode_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("menuButton");
-    QTest::addColumn<QString>("back");
-    QTest::addRow("test") << "Form2" << "Command5" << "Command2";
-    QTest::addRow("crossword") << "Form3" << "Command4" << "Command3";
-    QTest::addRow("problems") << "Form4" << "Command7" << "Command1";
-    QTest::addRow("matching") << "Form5" << "Command6" << "Command2";
+    addExerciseRows();
 }
 
 void NotesTest::exercisePanelOpensOnceInLearningMode()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, menuButton);
-    QFETCH(QString, back);
+    const Exercise &e = fetchExercise();
     Run run;
-    chooseMode(run, "Command11");
-    click(control<QPushButton>(&run.screens().form1(), menuButton));
-    ExerciseScreen &form = exerciseNamed(run.screens(), screen);
+    ExerciseScreen &form = open(run, e, Mode::Learning);
     NotesPanel &notes = form.notes();
     QCOMPARE(notes.state(), State::Available);
     QVERIFY(!shown(notes.closeButton()) && !shown(notes.box()));
@@ -64,7 +50,7 @@ void NotesTest::exercisePanelOpensOnceInLearningMode()
     QVERIFY(shown(notes.openButton()));
     QCOMPARE(form.childAt(notes.closeButton()->geometry().center()), notes.closeButton());
     // The bottom row and the stopwatch stay outside the box.
-    QVERIFY(!notes.box()->geometry().intersects(control(&form, back)->geometry()));
+    QVERIFY(!notes.box()->geometry().intersects(control(&form, e.back)->geometry()));
     QVERIFY(!notes.box()->geometry().intersects(notes.openButton()->geometry()));
 
     click(notes.closeButton());
@@ -73,29 +59,29 @@ void NotesTest::exercisePanelOpensOnceInLearningMode()
     QCOMPARE(notes.state(), State::Used);
 
     // Closing is final, also after leaving the screen and coming back.
-    click(control<QPushButton>(&form, back));
-    click(control<QPushButton>(&run.screens().form1(), menuButton));
+    pressBack(&form, e);
+    open(run, e);
     QCOMPARE(notes.state(), State::Used);
 }
 
 void NotesTest::exercisePanelIsUnavailableInTestingMode()
 {
     Run run;
-    chooseMode(run, "Command12");
-    for (const char *menuButton : {"Command6", "Command4", "Command5", "Command7"}) {
-        click(control<QPushButton>(&run.screens().form1(), menuButton));
-        auto &form = static_cast<ExerciseScreen &>(*run.front());
+    chooseMode(run, Mode::Testing);
+    for (const Exercise &e : kExercises) {
+        ExerciseScreen &form = open(run, e);
         QCOMPARE(form.notes().state(), State::Unavailable);
-        run.screens().show(run.screens().form1());
+        QVERIFY(!shown(control(&form, e.notesOpen)));
+        run.screens().show(ScreenId::Start);
     }
 }
 
 void NotesTest::resultsPanelTogglesFreely()
 {
     Run run;
-    chooseMode(run, "Command11");
-    click(control<QPushButton>(&run.screens().form1(), "Command8"));
-    NotesPanel &notes = run.screens().form6().notes();
+    chooseMode(run, Mode::Learning);
+    click(control<QPushButton>(&screenOf<Form1>(run), Menu::results));
+    NotesPanel &notes = screenOf<Form6>(run).notes();
     QVERIFY(shown(notes.openButton()) && notes.openButton()->isEnabled());
     QVERIFY(shown(notes.closeButton()));
 
@@ -114,8 +100,8 @@ void NotesTest::resultsPanelTogglesFreely()
 void NotesTest::resultsPanelWaitsInTestingMode()
 {
     Run run;
-    chooseMode(run, "Command12");
-    NotesPanel &notes = run.screens().form6().notes();
+    chooseMode(run, Mode::Testing);
+    NotesPanel &notes = screenOf<Form6>(run).notes();
     QVERIFY(!shown(notes.openButton()));
     QVERIFY(!notes.openButton()->isEnabled());
 }
@@ -130,11 +116,13 @@ void NotesTest::boxesAtTheirPlaces_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("scrollBar");
     QTest::addColumn<bool>("centred");
+    // clang-format off
     QTest::addRow("test") << "Form2" << "Command4" << "Command55" << "Text21" << QRect(360, 960, 14655, 8175) << 18.0 << true << false;
     QTest::addRow("crossword") << "Form3" << "Command4" << "Command6" << "Text57" << QRect(240, 1680, 14655, 7335) << 20.25 << false << true;
     QTest::addRow("problems") << "Form4" << "Command5" << "Command66" << "Text14" << QRect(360, 960, 14415, 8535) << 20.25 << true << false;
     QTest::addRow("matching") << "Form5" << "Command4" << "Command5" << "Text1" << QRect(3000, 960, 11175, 7095) << 18.0 << false << true;
     QTest::addRow("results") << "Form6" << "Command5" << "Command3" << "Text1" << QRect(240, 360, 14895, 9255) << 14.25 << true << false;
+    // clang-format on
 }
 
 void NotesTest::boxesAtTheirPlaces()
@@ -150,7 +138,7 @@ void NotesTest::boxesAtTheirPlaces()
     Run run;
     Screens &s = run.screens();
     DesignScreen *form = &screenNamed(s, screen);
-    NotesPanel &notes = screen == "Form6" ? s.form6().notes() : exerciseNamed(s, screen).notes();
+    NotesPanel &notes = screen == "Form6" ? screenOf<Form6>(s).notes() : exerciseNamed(s, screen).notes();
     QCOMPARE(notes.openButton(), control<QPushButton>(form, open));
     QCOMPARE(notes.closeButton(), control<QPushButton>(form, close));
     QCOMPARE(notes.box(), control<QTextEdit>(form, box));
@@ -175,9 +163,7 @@ void NotesTest::boxesAtTheirPlaces()
 void NotesTest::openBoxKeepsControlsUnderItOutOfReach()
 {
     Run run;
-    chooseMode(run, "Command11");
-    click(control<QPushButton>(&run.screens().form1(), "Command7"));
-    Form4 &problems = run.screens().form4();
+    Form4 &problems = open<Form4>(run, Mode::Learning);
     NotesPanel &notes = problems.notes();
 
     // A control of the exercise lying in the box's area.

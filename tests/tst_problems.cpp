@@ -29,6 +29,7 @@ QString caption(const QWidget *w)
         return button->text();
     if (auto *box = qobject_cast<const QLineEdit *>(w))
         return box->text();
+    QTest::qFail(qPrintable(w->objectName() + " has no caption"), __FILE__, __LINE__);
     return {};
 }
 
@@ -58,6 +59,8 @@ private slots:
     void markingShowsAndStoresTheCount_data();
     void markingShowsAndStoresTheCount();
     void markingHappensOnce();
+    void calculatorsGainsAreRight_data();
+    void calculatorsGainsAreRight();
 };
 
 void ProblemsTest::controlsStandAtTheirPlaces_data()
@@ -144,7 +147,7 @@ void ProblemsTest::controlsStandAtTheirPlaces()
     QFETCH(quint32, textColour);
     QFETCH(quint32, backColour);
     Run run;
-    Form4 *screen = openProblems(run);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     QWidget *w = control<QWidget>(screen, name);
     QVERIFY(w);
     const TwipRect r = screen->designRect(w);
@@ -170,7 +173,7 @@ void ProblemsTest::problemsCarryTheirNumbers_data()
     QTest::addRow("problem_1") << "Label2" << QStringList{"1", "2001", "14948", "14287"};
     QTest::addRow("problem_2") << "Label7" << QStringList{"2", "2500", "8", "1"};
     QTest::addRow("problem_2a") << "Label8" << QStringList{};
-    QTest::addRow("problem_2b") << "Label9" << QStringList{"210", "9", "1"};
+    QTest::addRow("problem_2b") << "Label9" << QStringList{"210", "1", "9"};
     QTest::addRow("problem_3") << "Label10" << QStringList{"3", "150", "200", "120", "100"};
     QTest::addRow("problem_3_question_1") << "Label11" << QStringList{"1"};
     QTest::addRow("problem_3_question_2") << "Label12" << QStringList{"2"};
@@ -184,7 +187,7 @@ void ProblemsTest::problemsCarryTheirNumbers()
     QFETCH(QString, label);
     QFETCH(QStringList, numbers);
     Run run;
-    const QString text = control<QLabel>(openProblems(run), label)->text();
+    const QString text = control<QLabel>(&lessonmap::open<Form4>(run, lessonmap::Mode::Testing), label)->text();
     QStringList found;
     for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("\\d+")).globalMatch(text))
         found << m.captured();
@@ -233,10 +236,12 @@ void ProblemsTest::boxCountsOnlyItsAcceptedTexts_data()
     QTest::addRow("knitwear_mixed_case") << "Text11" << "КиТай" << false;
     QTest::addRow("knitwear_other_country") << "Text11" << "Індія" << false;
     QTest::addRow("italy_one") << "Text12" << "1" << true;
-    QTest::addRow("italy_comma") << "Text12" << "1," << false;
+    QTest::addRow("italy_comma") << "Text12" << "1," << true;
+    QTest::addRow("italy_point") << "Text12" << "1." << false;
     QTest::addRow("italy_with_unit") << "Text12" << "1 день" << false;
     QTest::addRow("italy_two") << "Text12" << "2" << false;
     QTest::addRow("england_one") << "Text13" << "1" << true;
+    QTest::addRow("england_comma") << "Text13" << "1," << true;
     QTest::addRow("england_leading_blank") << "Text13" << " 1" << false;
     QTest::addRow("england_three") << "Text13" << "3" << false;
 }
@@ -248,7 +253,7 @@ void ProblemsTest::boxCountsOnlyItsAcceptedTexts()
     QFETCH(bool, right);
     LocaleScope scope(kComma);
     Run run;
-    Form4 *screen = openProblems(run);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     QLineEdit *answerBox = control<QLineEdit>(screen, box);
     typeInto(answerBox, text);
     QCOMPARE(answerBox->text(), text);
@@ -286,7 +291,7 @@ void ProblemsTest::markingShowsAndStoresTheCount()
     QFETCH(QString, percent);
     LocaleScope scope(kComma);
     Run run;
-    Form4 *screen = openProblems(run);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     tick(screen, "Timer1", 75);
     answer(screen, answers);
 
@@ -317,7 +322,7 @@ void ProblemsTest::markingHappensOnce()
 {
     LocaleScope scope(kComma);
     Run run;
-    Form4 *screen = openProblems(run);
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     tick(screen, "Timer1", 3);
     answer(screen, {"29235", "661"});
     QPushButton *done = control<QPushButton>(screen, "Command2");
@@ -338,13 +343,54 @@ void ProblemsTest::markingHappensOnce()
     // Leaving for the menu and coming back shows the screen as it was marked.
     click(control<QPushButton>(screen, "Command1"));
     QCOMPARE(run.front()->objectName(), QString("Form1"));
-    click(control<QPushButton>(&run.screens().form1(), "Command7"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command7"));
     QCOMPARE(run.front(), screen);
     QVERIFY(!done->isEnabled());
     QCOMPARE(control<QLabel>(screen, "Label33")->text(), QString("Відсоток  22,22%"));
 
     click(control<QPushButton>(screen, "Command3"));
     QCOMPARE(run.front()->objectName(), QString("Form6"));
+}
+
+void ProblemsTest::calculatorsGainsAreRight_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown"); // what the calculator shows for 1
+    QTest::addRow("ukrainian") << kComma << "1,";
+    QTest::addRow("c_locale") << QLocale::c() << "1.";
+}
+
+// Problem 4 worked out on the calculator, each country's gain copied into its box
+// as the calculator shows it: Italy 2 - 1 days, England 4 - 3.
+void ProblemsTest::calculatorsGainsAreRight()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    LocaleScope scope(locale);
+    Run run;
+    Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
+    auto *result = control<QLineEdit>(screen, "Text8");
+    const QList<std::tuple<const char *, const char *, const char *>> gains = {{"Text12", "2", "1"},
+                                                                                {"Text13", "4", "3"}};
+    for (const auto &[box, cost, gain] : gains) {
+        click(control<QPushButton>(screen, "Command8")); // "Очистить" empties the calculator
+        typeInto(control<QLineEdit>(screen, "Text5"), cost);
+        typeInto(control<QLineEdit>(screen, "Text6"), "-");
+        typeInto(control<QLineEdit>(screen, "Text7"), gain);
+        click(control<QPushButton>(screen, "Command4"));
+        QCOMPARE(result->text(), shown);
+        click(result);
+        QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        auto *answerBox = control<QLineEdit>(screen, box);
+        click(answerBox);
+        QTest::keyClick(answerBox, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(answerBox->text(), shown);
+    }
+    click(control<QPushButton>(screen, "Command2"));
+    QCOMPARE(vb::textColour(control<QLineEdit>(screen, "Text12")), vb::Green);
+    QCOMPARE(vb::textColour(control<QLineEdit>(screen, "Text13")), vb::Green);
+    QCOMPARE(run.results().ProblemsResult.Correct, std::uint8_t(2));
 }
 
 QTEST_MAIN(ProblemsTest)

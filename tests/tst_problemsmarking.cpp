@@ -15,7 +15,7 @@ int boxIndex(const QString &box)
     for (int i = 0; i < problems::kAnswerCount; ++i)
         if (box == QLatin1String(keys[i].box))
             return i;
-    qWarning("no answer box %s", qPrintable(box));
+    QTest::qFail(qPrintable("no answer box " + box), __FILE__, __LINE__);
     return 0;
 }
 
@@ -59,12 +59,26 @@ void ProblemsMarkingTest::acceptsTheFormsOfTheMachine_data()
     QTest::addRow("c_point_and_comma") << "Text1" << "29235.," << QLocale::c() << false;
     QTest::addRow("c_blank_before_point") << "Text1" << "29235 ." << QLocale::c() << false;
     QTest::addRow("c_other_answer_with_point") << "Text1" << "661." << QLocale::c() << false;
-    QTest::addRow("c_gain_with_point") << "Text12" << "1." << QLocale::c() << false;
+    QTest::addRow("comma_machine_gain_bare") << "Text12" << "1" << kComma << true;
+    QTest::addRow("comma_machine_gain_comma") << "Text13" << "1," << kComma << true;
+    QTest::addRow("comma_machine_gain_point") << "Text12" << "1." << kComma << false;
+    QTest::addRow("comma_machine_gain_comma_zero") << "Text13" << "1,0" << kComma << false;
+    QTest::addRow("german_gain_comma") << "Text12" << "1," << kGerman << true;
+    QTest::addRow("german_gain_point") << "Text13" << "1." << kGerman << false;
+    QTest::addRow("point_machine_gain_point") << "Text12" << "1." << kPoint << true;
+    QTest::addRow("point_machine_gain_comma_still") << "Text13" << "1," << kPoint << true;
+    QTest::addRow("c_gain_with_point") << "Text12" << "1." << QLocale::c() << true;
+    QTest::addRow("c_gain_bare") << "Text13" << "1" << QLocale::c() << true;
+    QTest::addRow("c_gain_point_zero") << "Text13" << "1.0" << QLocale::c() << false;
+    QTest::addRow("c_gain_blank_before_point") << "Text12" << "1 ." << QLocale::c() << false;
+    QTest::addRow("c_gain_two") << "Text12" << "2." << QLocale::c() << false;
     QTest::addRow("c_country") << "Text9" << "Індія" << QLocale::c() << true;
     QTest::addRow("arabic_as_written") << "Text1" << "\u0662\u0669\u0662\u0663\u0665\u066B" << kArabic << true;
     QTest::addRow("arabic_digits_bare") << "Text1" << "\u0662\u0669\u0662\u0663\u0665" << kArabic << true;
     QTest::addRow("arabic_point") << "Text1" << "29235." << kArabic << false;
     QTest::addRow("arabic_comma_still") << "Text1" << "29235," << kArabic << true;
+    QTest::addRow("arabic_gain_as_written") << "Text13" << "\u0661\u066B" << kArabic << true;
+    QTest::addRow("arabic_gain_point") << "Text13" << "1." << kArabic << false;
 }
 
 void ProblemsMarkingTest::acceptsTheFormsOfTheMachine()
@@ -78,7 +92,7 @@ void ProblemsMarkingTest::acceptsTheFormsOfTheMachine()
     QCOMPARE(marking.correct, std::uint8_t(right ? 1 : 0));
 }
 
-// The pupil works the four numeric answers out on the calculator and copies
+// The pupil works the six numeric answers out on the calculator and copies
 // each result over as it stands, on a machine of each kind.
 void ProblemsMarkingTest::whatTheCalculatorShowsIsRight_data()
 {
@@ -99,6 +113,8 @@ void ProblemsMarkingTest::whatTheCalculatorShowsIsRight()
         {"Text2", "14948", "-", "14287"},
         {"Text3", "2500", "*", "8"},
         {"Text4", "210", "*", "9"},
+        {"Text12", "2", "-", "1"}, // Italy gets for 1 day's wine the cloth of 2 days
+        {"Text13", "4", "-", "3"}, // England gets for 3 days' cloth the wine of 4 days
     };
     std::array<QString, problems::kAnswerCount> answers;
     for (const auto &[box, first, sign, second] : sums)

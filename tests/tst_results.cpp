@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -6,6 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<lessonmap::Mode>)
 
 namespace {
 constexpr VbColour kBlack = 0x00000000;
@@ -34,7 +39,7 @@ QStringList textsOf(QWidget *screen, const QStringList &names)
 
 Form6 &openResults(Run &run)
 {
-    Form6 &results = run.screens().form6();
+    Form6 &results = screenOf<Form6>(run);
     run.screens().show(results);
     return results;
 }
@@ -188,21 +193,20 @@ void ResultsScreenTest::resultWorksOnce()
 
 void ResultsScreenTest::resultOffersTheNotes_data()
 {
-    QTest::addColumn<QString>("modeButton"); // on the start screen; empty for none chosen
+    QTest::addColumn<std::optional<lessonmap::Mode>>("mode"); // none for none chosen
     QTest::addColumn<bool>("offeredBefore");
-    QTest::addRow("testing") << "Command12" << false;
-    QTest::addRow("learning") << "Command11" << true;
-    QTest::addRow("no_mode") << "" << false;
+    QTest::addRow("testing") << std::optional(lessonmap::Mode::Testing) << false;
+    QTest::addRow("learning") << std::optional(lessonmap::Mode::Learning) << true;
+    QTest::addRow("no_mode") << std::optional<lessonmap::Mode>() << false;
 }
 
 void ResultsScreenTest::resultOffersTheNotes()
 {
-    QFETCH(QString, modeButton);
+    QFETCH(std::optional<lessonmap::Mode>, mode);
     QFETCH(bool, offeredBefore);
     Run run;
-    Form1 &menu = run.screens().form1();
-    if (!modeButton.isEmpty())
-        click(control<QPushButton>(&menu, modeButton));
+    if (mode)
+        lessonmap::chooseMode(run, *mode);
     Form6 &results = openResults(run);
     auto *open = control<QPushButton>(&results, "Command5");
     auto *notes = control<QTextEdit>(&results, "Text1");

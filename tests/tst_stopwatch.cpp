@@ -1,10 +1,11 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "frame/StopwatchCounter.h"
 #include "ui/Timer.h"
 
@@ -35,6 +36,7 @@ void StopwatchTest::counting_data()
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("seconds");
+    // clang-format off
     QTest::addRow("first_tick") << Hour::Wraps << 0 << 0 << 1 << 0 << 1;
     QTest::addRow("minute_carry") << Hour::Wraps << 0 << 59 << 1 << 1 << 0;
     QTest::addRow("hour_wraps") << Hour::Wraps << 59 << 59 << 1 << 0 << 0;
@@ -44,6 +46,7 @@ void StopwatchTest::counting_data()
     QTest::addRow("reaches_limit") << Hour::KeepsCounting << 254 << 59 << 1 << 255 << 0;
     QTest::addRow("holds_at_limit") << Hour::KeepsCounting << 255 << 59 << 1 << 255 << 0;
     QTest::addRow("seconds_go_on_at_limit") << Hour::KeepsCounting << 255 << 59 << 125 << 255 << 4;
+    // clang-format on
 }
 
 void StopwatchTest::counting()
@@ -74,6 +77,7 @@ void StopwatchTest::labelsAtTheirPlaces_data()
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("centred");
+    // clang-format off
     QTest::addRow("f2_minutes") << "Form2" << "Label12" << QRect(12000, 240, 495, 495) << 24.0 << true;
     QTest::addRow("f2_colon") << "Form2" << "Label13" << QRect(12480, 240, 375, 495) << 21.75 << true;
     QTest::addRow("f2_seconds") << "Form2" << "Label11" << QRect(12720, 240, 615, 495) << 24.0 << true;
@@ -86,6 +90,7 @@ void StopwatchTest::labelsAtTheirPlaces_data()
     QTest::addRow("f5_minutes") << "Form5" << "Label19" << QRect(12120, 240, 495, 495) << 24.0 << true;
     QTest::addRow("f5_colon") << "Form5" << "Label20" << QRect(12720, 240, 255, 495) << 24.0 << true;
     QTest::addRow("f5_seconds") << "Form5" << "Label21" << QRect(12960, 240, 495, 495) << 24.0 << true;
+    // clang-format on
 }
 
 void StopwatchTest::labelsAtTheirPlaces()
@@ -108,44 +113,28 @@ void StopwatchTest::labelsAtTheirPlaces()
 
 void StopwatchTest::hourOnEachScreen_data()
 {
-    QTest::addColumn<QString>("menuButton");
-    QTest::addColumn<QString>("minutesLabel");
-    QTest::addColumn<QString>("done");
-    QTest::addColumn<QString>("afterAnHour");     // the minutes shown on the tick after 59:59
-    QTest::addColumn<QString>("afterAnHourAndAMinute");
-    QTest::addRow("test_wraps") << "Command5" << "Label12" << "Command3" << "00" << "01";
-    QTest::addRow("crossword_wraps") << "Command4" << "Label16" << "Command2" << "00" << "01";
-    QTest::addRow("problems_wraps") << "Command7" << "Label16" << "Command2" << "00" << "01";
-    QTest::addRow("matching_goes_on") << "Command6" << "Label19" << "Command1" << "60" << "61";
+    lessonmap::addExerciseRows();
 }
 
 void StopwatchTest::hourOnEachScreen()
 {
-    QFETCH(QString, menuButton);
-    QFETCH(QString, minutesLabel);
-    QFETCH(QString, done);
-    QFETCH(QString, afterAnHour);
-    QFETCH(QString, afterAnHourAndAMinute);
+    const lessonmap::Exercise &e = lessonmap::fetchExercise();
+    // The minutes shown on the tick after 59:59, and a minute later.
+    const QString afterAnHour = e.hourWraps ? "00" : "60";
+    const QString afterAnHourAndAMinute = e.hourWraps ? "01" : "61";
     Run run;
-    click(control<QPushButton>(&run.screens().form1(), "Command12"));
-    click(control<QPushButton>(&run.screens().form1(), menuButton));
-    auto *screen = qobject_cast<ExerciseScreen *>(run.front());
-    QVERIFY(screen);
-    auto *minutes = control<QLabel>(screen, minutesLabel);
-    tick(screen, "Timer1", 60 * 60 - 1);
+    ExerciseScreen &screen = lessonmap::open(run, e, lessonmap::Mode::Testing);
+    auto *minutes = control<QLabel>(&screen, e.minutes);
+    tick(&screen, e.timer, 60 * 60 - 1);
     QCOMPARE(minutes->text(), QString("59"));
-    tick(screen, "Timer1");
+    tick(&screen, e.timer);
     QCOMPARE(minutes->text(), afterAnHour);
-    tick(screen, "Timer1", 60 + 7);
+    tick(&screen, e.timer, 60 + 7);
     QCOMPARE(minutes->text(), afterAnHourAndAMinute);
 
     // "Готово" stores the time as it is shown.
-    click(control<QPushButton>(screen, done));
-    const Module1 &store = run.results();
-    const TaskResult &stored = screen->objectName() == "Form5" ? store.MatchingResult
-        : screen->objectName() == "Form3"                      ? store.CrosswordResult
-        : screen->objectName() == "Form2"                      ? store.TestResult
-                                                               : store.ProblemsResult;
+    lessonmap::pressDone(&screen, e);
+    const TaskResult &stored = lessonmap::recordOf(run, e);
     QCOMPARE(int(stored.Minutes), afterAnHourAndAMinute.toInt());
     QCOMPARE(int(stored.Seconds), 7);
 }
@@ -153,7 +142,7 @@ void StopwatchTest::hourOnEachScreen()
 void StopwatchTest::firstTickShowsTheTimeAndHidesTheColon()
 {
     Run run;
-    Form2 &test = run.screens().form2();
+    Form2 &test = screenOf<Form2>(run);
     auto *minutes = control<QLabel>(&test, "Label12");
     auto *colon = control<QLabel>(&test, "Label13");
     auto *seconds = control<QLabel>(&test, "Label11");
@@ -176,7 +165,7 @@ void StopwatchTest::firstTickShowsTheTimeAndHidesTheColon()
 void StopwatchTest::hiddenScreenKeepsCounting()
 {
     Run run;
-    Form5 &matching = run.screens().form5(); // created, never shown
+    Form5 &matching = screenOf<Form5>(run); // created, never shown
     QVERIFY(!matching.isVisible());
     tick(&matching, "Timer1", 60 * 100);
     QCOMPARE(control<QLabel>(&matching, "Label19")->text(), QString("100"));
@@ -186,7 +175,7 @@ void StopwatchTest::hiddenScreenKeepsCounting()
 void StopwatchTest::stopFreezesTheDisplay()
 {
     Run run;
-    Form4 &problems = run.screens().form4();
+    Form4 &problems = screenOf<Form4>(run);
     tick(&problems, "Timer1", 75);
     problems.stopwatch().stop();
     QVERIFY(!problems.stopwatch().isRunning());

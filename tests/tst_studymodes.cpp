@@ -1,10 +1,11 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 
 #include <QLabel>
@@ -23,20 +24,23 @@ private slots:
     void aboutPanelOpensAndCloses();
 };
 
+using namespace lessonmap;
+
 void StudyModesTest::menuBeforeAModeIsChosen()
 {
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     for (const char *name : {"Label1", "Label2", "Label4", "Label8", "Label9", "Label6", "Label7", "Command1",
                              "Command9", "Command2", "Command11", "Command12"})
         QVERIFY2(shown(control(&menu, name)), name);
-    for (const char *name : {"Label3", "Label5", "Command4", "Command5", "Command6", "Command7", "Command8",
-                             "Text1", "Command10"})
+    for (const char *name : {"Label3", "Label5", Menu::results, "Text1", "Command10"})
         QVERIFY2(!shown(control(&menu, name)), name);
-    QVERIFY(control<QLabel>(&menu, "Label7")->text().isEmpty());
-    QVERIFY(!control(&menu, "Command1")->isEnabled());
-    QVERIFY(control(&menu, "Command11")->isEnabled());
-    QVERIFY(control(&menu, "Command12")->isEnabled());
+    for (const Exercise &e : kExercises)
+        QVERIFY2(!shown(control(&menu, e.menuButton)), e.menuButton);
+    QVERIFY(control<QLabel>(&menu, Menu::modeCaption)->text().isEmpty());
+    QVERIFY(!control(&menu, Menu::firstTask)->isEnabled());
+    QVERIFY(control(&menu, Menu::learning)->isEnabled());
+    QVERIFY(control(&menu, Menu::testing)->isEnabled());
     QVERIFY(!control<QLabel>(&menu, "Label8")->text().isEmpty());
     QVERIFY(!control<QLabel>(&menu, "Label9")->text().isEmpty());
     QVERIFY(!control<QLabel>(&menu, "Label6")->text().isEmpty());
@@ -44,79 +48,87 @@ void StudyModesTest::menuBeforeAModeIsChosen()
 
 void StudyModesTest::modeChoiceSetsEveryScreen_data()
 {
-    QTest::addColumn<QString>("modeButton");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("learning");
-    QTest::addRow("learning") << "Command11" << "Навчання" << true;
-    QTest::addRow("testing") << "Command12" << "Тестування" << false;
+    // clang-format off
+    QTest::addRow("learning") << "Навчання" << true;
+    QTest::addRow("testing") << "Тестування" << false;
+    // clang-format on
 }
 
 void StudyModesTest::modeChoiceSetsEveryScreen()
 {
-    QFETCH(QString, modeButton);
     QFETCH(QString, caption);
     QFETCH(bool, learning);
     Run run;
     Screens &s = run.screens();
-    Form1 &menu = s.form1();
-    click(control<QPushButton>(&menu, modeButton));
+    Form1 &menu = screenOf<Form1>(s);
+    chooseMode(run, learning ? Mode::Learning : Mode::Testing);
 
-    QCOMPARE(control<QLabel>(&menu, "Label7")->text(), caption);
-    QCOMPARE(control<QLabel>(&s.form6(), "Label32")->text(), caption);
-    QVERIFY(!control(&menu, "Command11")->isEnabled());
-    QVERIFY(!control(&menu, "Command12")->isEnabled());
-    QVERIFY(control(&menu, "Command1")->isEnabled());
-    for (const char *name : {"Command4", "Command5", "Command6", "Command7", "Command8"})
-        QVERIFY2(shown(control(&menu, name)), name);
+    QCOMPARE(control<QLabel>(&menu, Menu::modeCaption)->text(), caption);
+    QCOMPARE(control<QLabel>(&screenOf<Form6>(s), Results::modeCaption)->text(), caption);
+    QVERIFY(!control(&menu, Menu::learning)->isEnabled());
+    QVERIFY(!control(&menu, Menu::testing)->isEnabled());
+    QVERIFY(control(&menu, Menu::firstTask)->isEnabled());
+    for (const Exercise &e : kExercises)
+        QVERIFY2(shown(control(&menu, e.menuButton)), e.menuButton);
+    QVERIFY(shown(control(&menu, Menu::results)));
 
     // The exercise screens' notes buttons, whenever those screens come into being.
-    for (ExerciseScreen *screen : std::initializer_list<ExerciseScreen *>{&s.form2(), &s.form3(), &s.form4(), &s.form5()}) {
-        QCOMPARE(shown(screen->notes().openButton()), learning);
-        QVERIFY(screen->notes().openButton()->isEnabled());
+    for (const Exercise &e : kExercises) {
+        auto *notesButton = control<QPushButton>(&s.screen(e.id), e.notesOpen);
+        QCOMPARE(shown(notesButton), learning);
+        QVERIFY(notesButton->isEnabled());
     }
-    QPushButton *resultsNotes = control<QPushButton>(&s.form6(), "Command5");
-    QCOMPARE(resultsNotes, s.form6().notes().openButton());
+    QPushButton *resultsNotes = control<QPushButton>(&screenOf<Form6>(s), Results::notesOpen);
+    QCOMPARE(resultsNotes, screenOf<Form6>(s).notes().openButton());
     QCOMPARE(shown(resultsNotes), learning);
     QCOMPARE(resultsNotes->isEnabled(), learning);
 
     // The choice is made once: the other mode button does nothing now.
-    click(control<QPushButton>(&menu, learning ? "Command12" : "Command11"));
-    QCOMPARE(control<QLabel>(&menu, "Label7")->text(), caption);
+    chooseMode(run, learning ? Mode::Testing : Mode::Learning);
+    QCOMPARE(control<QLabel>(&menu, Menu::modeCaption)->text(), caption);
 }
 
 void StudyModesTest::learningCreatesEveryScreenAndStartsEveryStopwatch()
 {
     Run run;
     Screens &s = run.screens();
-    click(control<QPushButton>(&s.form1(), "Command11"));
+    chooseMode(run, Mode::Learning);
     QCOMPARE(s.creationOrder(), (QStringList{"Form1", "Form6", "Form2", "Form3", "Form4", "Form5"}));
-    QCOMPARE(run.front(), &s.form1());
-    for (ExerciseScreen *screen : std::initializer_list<ExerciseScreen *>{&s.form2(), &s.form3(), &s.form4(), &s.form5()}) {
-        QVERIFY(screen->stopwatch().isRunning());
-        QVERIFY(!screen->isVisible());
+    QCOMPARE(run.front(), &screenOf<Form1>(s));
+    for (const Exercise &e : kExercises) {
+        auto &screen = static_cast<ExerciseScreen &>(s.screen(e.id));
+        QVERIFY(screen.stopwatch().isRunning());
+        QVERIFY(!screen.isVisible());
     }
 
     // Ten minutes after the choice, an exercise opened for the first time shows them.
-    tick(&s.form2(), "Timer1", 600);
-    click(control<QPushButton>(&s.form1(), "Command5"));
-    QCOMPARE(control<QLabel>(&s.form2(), "Label12")->text(), QString("10"));
-    QCOMPARE(control<QLabel>(&s.form2(), "Label11")->text(), QString("00"));
+    for (const Exercise &e : kExercises)
+        tick(&s.screen(e.id), e.timer, 600);
+    for (const Exercise &e : kExercises) {
+        ExerciseScreen &screen = open(run, e);
+        QCOMPARE(control<QLabel>(&screen, e.minutes)->text(), QString("10"));
+        QCOMPARE(control<QLabel>(&screen, e.seconds)->text(), QString("00"));
+        pressBack(&screen, e);
+    }
 }
 
 void StudyModesTest::testingCreatesExerciseScreensWhenFirstOpened()
 {
     Run run;
     Screens &s = run.screens();
-    click(control<QPushButton>(&s.form1(), "Command12"));
+    chooseMode(run, Mode::Testing);
     QCOMPARE(s.creationOrder(), (QStringList{"Form1", "Form6"}));
 
-    click(control<QPushButton>(&s.form1(), "Command4"));
+    const Exercise &crossword = exercise(ScreenId::Crossword);
+    ExerciseScreen &screen = open(run, crossword);
     QCOMPARE(s.creationOrder(), (QStringList{"Form1", "Form6", "Form3"}));
-    QVERIFY(s.form3().stopwatch().isRunning());
+    QVERIFY(screen.stopwatch().isRunning());
     QVERIFY(!s.exists("Form5"));
 
-    click(control<QPushButton>(&s.form3(), "Command3"));
-    click(control<QPushButton>(&s.form1(), "Command1"));
+    pressBack(&screen, crossword);
+    click(control<QPushButton>(&screenOf<Form1>(s), Menu::firstTask));
     QCOMPARE(s.creationOrder(), (QStringList{"Form1", "Form6", "Form3", "Form5"}));
     QCOMPARE(run.front()->objectName(), QString("Form5"));
 }
@@ -124,7 +136,7 @@ void StudyModesTest::testingCreatesExerciseScreensWhenFirstOpened()
 void StudyModesTest::aboutPanelOpensAndCloses()
 {
     Run run;
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     auto *about = control<QPushButton>(&menu, "Command9");
     auto *panel = control<QTextEdit>(&menu, "Text1");
     auto *ok = control<QPushButton>(&menu, "Command10");
@@ -137,8 +149,8 @@ void StudyModesTest::aboutPanelOpensAndCloses()
     QCOMPARE(menu.childAt(ok->geometry().center()), ok); // "Ok" lies over the panel's corner
 
     // The other buttons stay usable while the panel is shown.
-    click(control<QPushButton>(&menu, "Command11"));
-    QCOMPARE(control<QLabel>(&menu, "Label7")->text(), QString("Навчання"));
+    chooseMode(run, Mode::Learning);
+    QCOMPARE(control<QLabel>(&menu, Menu::modeCaption)->text(), QString("Навчання"));
 
     click(ok);
     QVERIFY(!shown(panel) && !shown(ok));

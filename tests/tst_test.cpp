@@ -1,4 +1,5 @@
 #include "support/KeyboardDrive.h"
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -45,15 +46,6 @@ QStringList listItems(QListWidget *list)
 
 QString wrongItem(int question) { return QString(10, QLatin1Char(' ')) + QString::number(question); }
 
-// The test screen as the pupil reaches it: testing mode, then "Тест" on the menu.
-Form2 &openTest(Run &run, const char *modeButton = "Command12")
-{
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, modeButton));
-    click(control<QPushButton>(&menu, "Command5"));
-    return run.screens().form2();
-}
-
 void clickCells(QWidget *screen, const QStringList &names)
 {
     for (const QString &name : names)
@@ -83,7 +75,7 @@ private slots:
 void TestScreenTest::startsUnanswered()
 {
     Run run;
-    Form2 &form = openTest(run);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     QCOMPARE(run.front(), &form);
     for (int n = 1; n <= 20; ++n) {
         QLineEdit *c = cell(&form, n);
@@ -118,7 +110,7 @@ void TestScreenTest::clickKeepsToItsQuestion()
     QFETCH(int, clicked);
     QFETCH(int, key);
     Run run;
-    Form2 &form = openTest(run);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     // Every question answered beforehand, each with a different option; the rows
     // whose cell already holds the mark click a "+" again.
     for (int q = 0; q < 5; ++q)
@@ -142,7 +134,7 @@ void TestScreenTest::clickKeepsToItsQuestion()
 void TestScreenTest::typingChangesNothing()
 {
     Run run;
-    Form2 &form = openTest(run);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     QLineEdit *marked = cell(&form, 5);
     QLineEdit *empty = cell(&form, 6);
     click(marked);
@@ -193,7 +185,7 @@ void TestScreenTest::marking()
     QFETCH(QString, percent);
     LocaleScope scope(locale);
     Run run;
-    Form2 &form = openTest(run);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     clickCells(&form, clicks);
     const QStringList texts = cellTexts(&form);
 
@@ -230,7 +222,7 @@ void TestScreenTest::marking()
 void TestScreenTest::marksOnlyOnce()
 {
     Run run;
-    Form2 &form = openTest(run);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     clickCells(&form, {"Text3", "Text8", "Text9", "Text16", "Text19"});
     pressDone(&form);
     const QList<VbColour> colours = cellColours(&form);
@@ -258,7 +250,7 @@ void TestScreenTest::marksOnlyOnce()
 void TestScreenTest::markingStopsTheStopwatch()
 {
     Run run;
-    Form2 &form = openTest(run);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     tick(&form, "Timer1", 75);
     clickCells(&form, kRightCells);
     pressDone(&form);
@@ -271,7 +263,7 @@ void TestScreenTest::markingStopsTheStopwatch()
     // Away to the menu and back: the test is as it was left, its clock still.
     click(control<QPushButton>(&form, "Command2"));
     tick(&form, "Timer1", 5);
-    click(control<QPushButton>(&run.screens().form1(), "Command5"));
+    click(control<QPushButton>(&screenOf<Form1>(run), "Command5"));
     QCOMPARE(run.front(), &form);
     QCOMPARE(control<QLabel>(&form, "Label12")->text(), QString("01"));
     QCOMPARE(control<QLabel>(&form, "Label11")->text(), QString("15"));
@@ -285,7 +277,7 @@ void TestScreenTest::markingStopsTheStopwatch()
 void TestScreenTest::notesCoverTheCells()
 {
     Run run;
-    Form2 &form = openTest(run, "Command11");
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Learning);
     click(control<QPushButton>(&form, "Command4"));
     for (int n : {1, 8, 10, 14, 20})
         clickAt(&form, cell(&form, n)->geometry().center());
@@ -315,7 +307,7 @@ void TestScreenTest::optionLinesLevelWithCells()
     QFETCH(int, firstCell);
     QFETCH(QSize, window);
     Run run;
-    Form2 &form = openTest(run);
+    Form2 &form = lessonmap::open<Form2>(run, lessonmap::Mode::Testing);
     run.screens().window().resize(window);
     QTRY_COMPARE(form.size(), window);
     auto *question = control<QuestionLabel>(&form, label);

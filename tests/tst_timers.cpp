@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -25,11 +26,6 @@ private slots:
 namespace {
 using Intervals = QMap<QString, int>;
 
-Timer *timerOf(QWidget *screen, const QString &name)
-{
-    return screen->findChild<Timer *>(name, Qt::FindDirectChildrenOnly);
-}
-
 // The screen's timers that the clock is driving now, with their intervals.
 Intervals runningTimers(QWidget *screen)
 {
@@ -54,12 +50,12 @@ void TimersTest::designTimersRunFromCreation_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<Intervals>("running");
+    // clang-format off
     QTest::addRow("start_rings") << "Form1" << Intervals{{"Timer1", 100}};
-    QTest::addRow("matching_stopwatch") << "Form5" << Intervals{{"Timer1", 1000}};
-    QTest::addRow("crossword_stopwatch") << "Form3" << Intervals{{"Timer1", 1000}};
-    QTest::addRow("test_stopwatch") << "Form2" << Intervals{{"Timer1", 1000}};
-    QTest::addRow("problems_stopwatch") << "Form4" << Intervals{{"Timer1", 1000}};
+    for (const lessonmap::Exercise &e : lessonmap::kExercises)
+        QTest::addRow("%s_stopwatch", e.tag) << e.screen << Intervals{{e.timer, 1000}};
     QTest::addRow("results_none") << "Form6" << Intervals{};
+    // clang-format on
 }
 
 void TimersTest::designTimersRunFromCreation()
@@ -77,7 +73,7 @@ void TimersTest::animationHandsOverAtTheStageIntervals()
 {
     const QList<Intervals> stages = {{{"Timer1", 100}}, {{"Timer2", 50}}, {{"Timer3", 5}}, {{"Timer4", 1000}}, {}};
     Run run(Run::BeforeAnimation, Run::RealTime);
-    Form1 &menu = run.screens().form1();
+    Form1 &menu = screenOf<Form1>(run);
     for (qsizetype stage = 0; stage + 1 < stages.size(); ++stage) {
         QCOMPARE(runningTimers(&menu), stages[stage]);
         // Each stage ends on its own count of ticks; run it out however many the clock has given.
@@ -92,34 +88,25 @@ void TimersTest::animationHandsOverAtTheStageIntervals()
 void TimersTest::realTickReachesTheStartScreen()
 {
     Run run(Run::BeforeAnimation, Run::RealTime);
-    Form1 &menu = run.screens().form1();
-    QVERIFY(menu.canvas().image().isNull());
+    Form1 &menu = screenOf<Form1>(run);
+    QVERIFY(canvasOf(menu).image().isNull());
     // The first ring is drawn by the first tick, a tenth of a second after the start.
-    QTRY_VERIFY(!menu.canvas().image().isNull());
+    QTRY_VERIFY(!canvasOf(menu).image().isNull());
 }
 
 void TimersTest::doneStopsTheRunningStopwatch_data()
 {
-    QTest::addColumn<QString>("menuButton");
-    QTest::addColumn<QString>("done");
-    QTest::addRow("matching") << "Command6" << "Command1";
-    QTest::addRow("crossword") << "Command4" << "Command2";
-    QTest::addRow("test") << "Command5" << "Command3";
-    QTest::addRow("problems") << "Command7" << "Command2";
+    lessonmap::addExerciseRows();
 }
 
 void TimersTest::doneStopsTheRunningStopwatch()
 {
-    QFETCH(QString, menuButton);
-    QFETCH(QString, done);
+    const lessonmap::Exercise &e = lessonmap::fetchExercise();
     Run run(Run::AtMenu, Run::RealTime);
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, "Command12"));
-    click(control<QPushButton>(&menu, menuButton));
-    DesignScreen *screen = run.front();
-    QCOMPARE(runningTimers(screen), (Intervals{{"Timer1", 1000}}));
-    click(control<QPushButton>(screen, done));
-    QCOMPARE(runningTimers(screen), Intervals{});
+    ExerciseScreen &screen = lessonmap::open(run, e, lessonmap::Mode::Testing);
+    QCOMPARE(runningTimers(&screen), (Intervals{{e.timer, 1000}}));
+    lessonmap::pressDone(&screen, e);
+    QCOMPARE(runningTimers(&screen), Intervals{});
 }
 
 QTEST_MAIN(TimersTest)

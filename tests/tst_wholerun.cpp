@@ -1,4 +1,6 @@
+#include "support/KeyboardDrive.h"
 #include "support/LessonAnswers.h"
+#include "support/LessonMap.h"
 #include "support/MouseDrag.h"
 #include "support/ScreenTest.h"
 
@@ -30,29 +32,9 @@ private:
     void problems(Run &run, const QString &separator);
 };
 
-namespace {
-void typeText(const QString &text)
-{
-    for (const QChar c : text) {
-        QWidget *focused = QApplication::focusWidget();
-        QVERIFY(focused);
-        QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-void typeInto(QWidget *screen, const QString &box, const QString &text)
-{
-    auto *edit = control<QLineEdit>(screen, box);
-    click(edit);
-    QTRY_COMPARE(QApplication::focusWidget(), edit);
-    typeText(text);
-    QCOMPARE(edit->text(), text);
-}
-} // namespace
-
 void WholeRunTest::matching(Run &run)
 {
-    Form5 &form = run.screens().form5();
+    Form5 &form = screenOf<Form5>(run);
     QCOMPARE(run.front(), &form);
     for (const auto &[definition, target] : answers::kRightDrops)
         dragMouse(&form, control(&form, definition)->geometry().center(), control(&form, target)->geometry().center());
@@ -64,7 +46,7 @@ void WholeRunTest::matching(Run &run)
 
 void WholeRunTest::crossword(Run &run)
 {
-    Form3 &form = run.screens().form3();
+    Form3 &form = screenOf<Form3>(run);
     QCOMPARE(run.front(), &form);
     click(control(&form, "Text1"));
     QTRY_COMPARE(QApplication::focusWidget(), control(&form, "Text1"));
@@ -77,7 +59,7 @@ void WholeRunTest::crossword(Run &run)
 
 void WholeRunTest::test(Run &run)
 {
-    Form2 &form = run.screens().form2();
+    Form2 &form = screenOf<Form2>(run);
     QCOMPARE(run.front(), &form);
     for (const char *cell : answers::kRightCells)
         click(control(&form, cell));
@@ -89,7 +71,7 @@ void WholeRunTest::test(Run &run)
 
 void WholeRunTest::problems(Run &run, const QString &separator)
 {
-    Form4 &form = run.screens().form4();
+    Form4 &form = screenOf<Form4>(run);
     QCOMPARE(run.front(), &form);
     // The turnover worked out on the calculator and copied over as it shows it.
     for (const auto &[box, text] : answers::kTurnoverSum)
@@ -130,16 +112,15 @@ void WholeRunTest::fromTheMenuToTheGrade()
     LocaleScope scope(locale);
     Run run;
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
-    Form1 &menu = run.screens().form1();
-    click(control<QPushButton>(&menu, "Command11"));
-    click(control<QPushButton>(&menu, "Command1"));
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
+    click(control<QPushButton>(&screenOf<Form1>(run), lessonmap::Menu::firstTask));
 
     matching(run);
     crossword(run);
     test(run);
     problems(run, separator);
 
-    Form6 &results = run.screens().form6();
+    Form6 &results = screenOf<Form6>(run);
     QCOMPARE(run.front(), &results);
     QCOMPARE(control<QLabel>(&results, "Label32")->text(), QString("Навчання"));
     click(control<QPushButton>(&results, "Command4"));

@@ -26,7 +26,7 @@ QAccessibleInterface *screenFactory(const QString &className, QObject *object)
 }
 } // namespace
 
-DesignScreen::DesignScreen(TwipSize designSize, QWidget *parent) : QWidget(parent), designSize_(designSize)
+DesignScreen::DesignScreen(QWidget *parent) : QWidget(parent)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(screenFactory);
@@ -148,15 +148,6 @@ void DesignScreen::setDesignRect(QWidget *w, TwipRect r)
     if (Placement *p = find(w)) {
         p->rect = r;
         p->widget->setGeometry(toPixels(r));
-    }
-}
-
-void DesignScreen::setDesignFont(QWidget *w, const DesignFont &f)
-{
-    if (Placement *p = find(w)) {
-        p->font = f;
-        p->hasFont = true;
-        apply(*p);
     }
 }
 

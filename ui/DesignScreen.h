@@ -29,7 +29,7 @@ class DesignScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DesignScreen(TwipSize designSize, QWidget *parent = nullptr);
+    explicit DesignScreen(QWidget *parent = nullptr);
 
     // The screen's Load step, run once when the screen is created.
     virtual void load() {}
@@ -63,9 +63,7 @@ public:
 
     TwipRect designRect(const QWidget *w) const;
     void setDesignRect(QWidget *w, TwipRect r);
-    void setDesignFont(QWidget *w, const DesignFont &f);
 
-    TwipSize designSize() const { return designSize_; }
     double scale() const { return scale_; }
     QPointF origin() const { return origin_; }
     QRect toPixels(const TwipRect &r) const;
@@ -90,7 +88,6 @@ private:
     const Placement *find(const QWidget *w) const;
     void apply(const Placement &p);
 
-    TwipSize designSize_;
     double scale_ = 1.0;
     QPointF origin_;
     bool sized_ = false; // has had its first resize event, that is been shown

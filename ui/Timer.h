@@ -19,7 +19,6 @@ public:
     void tick();
 
     static void setTicksByHand(bool byHand) { ticksByHand_ = byHand; }
-    static bool ticksByHand() { return ticksByHand_; }
 
 private:
     bool enabled_ = false;

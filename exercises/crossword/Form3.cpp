@@ -68,7 +68,7 @@ qsizetype characterCount(const QString &text)
 }
 } // namespace
 
-Form3::Form3(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
+Form3::Form3(TaskResult &record) : ExerciseScreen(record)
 {
     setWindowTitle(QStringLiteral("Завдання 2"));
 
@@ -90,21 +90,7 @@ Form3::Form3(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
               .textAlign = kCentred,
               .textName = QStringLiteral("notes-crossword")});
 
-    for (const CrosswordCell &c : CrosswordGrid::instance().cells()) {
-        const QByteArray name = "Text" + QByteArray::number(c.number);
-        QLineEdit *box = addTextBox(name.constData(), cellRect(c), tahomaBold(15.75));
-        box->setAlignment(Qt::AlignCenter);
-        vb::setBackColour(box, vb::White);
-        vb::setTextColour(box, vb::Red);
-        cells_.at(std::size_t(c.number - 1)) = box;
-        connect(box, &QLineEdit::textChanged, this, [this, n = c.number] { enterLetter(n); });
-    }
-
-    for (std::size_t i = 0; i < numbers_.size(); ++i) {
-        const QByteArray name = "Label1(" + QByteArray::number(int(i)) + ')';
-        const NumberLabel &n = kNumberLabels[i];
-        numbers_.at(i) = addLabel(name.constData(), n.rect, arialBold(n.points), QString::number(i + 1), kCentred);
-    }
+    addGrid();
 
     title_ = addLabel("Label2", {3840, 240, 7215, 1095}, timesBold(36), QStringLiteral("Розгадай кросворд"));
     vb::setTextColour(title_, vb::Red);
@@ -136,6 +122,26 @@ Form3::Form3(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
 
     leadTo(menu_, ScreenId::Start);
     setUpAccess();
+}
+
+// The 56 cells in number order, then the nine word numbers.
+void Form3::addGrid()
+{
+    for (const CrosswordCell &c : CrosswordGrid::instance().cells()) {
+        const QByteArray name = "Text" + QByteArray::number(c.number);
+        QLineEdit *box = addTextBox(name.constData(), cellRect(c), tahomaBold(15.75));
+        box->setAlignment(Qt::AlignCenter);
+        vb::setBackColour(box, vb::White);
+        vb::setTextColour(box, vb::Red);
+        cells_.at(std::size_t(c.number - 1)) = box;
+        connect(box, &QLineEdit::textChanged, this, [this, n = c.number] { enterLetter(n); });
+    }
+
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        const QByteArray name = "Label1(" + QByteArray::number(int(i)) + ')';
+        const NumberLabel &n = kNumberLabels[i];
+        numbers_.at(i) = addLabel(name.constData(), n.rect, arialBold(n.points), QString::number(i + 1), kCentred);
+    }
 }
 
 // Each cell is named by its word with the word's length and by its place in the

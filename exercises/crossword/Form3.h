@@ -29,6 +29,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void addGrid();
     void setUpAccess();
     void enterLetter(int number);
     Score markAnswers() override;

@@ -3,6 +3,7 @@
 #include "app/NumberFormat.h"
 #include "content/CourseText.h"
 #include "ui/LabelDrag.h"
+#include "ui/SpokenName.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,7 +23,7 @@ constexpr VbColour kDefinitionBack = 0x00FFFF00;
 
 struct TermRow {
     const char *termName;
-    QString term;
+    const char *term;
     double termPoints;
     const char *frameName;
     const char *targetName;
@@ -35,67 +36,32 @@ struct DefinitionPlace {
     int height;
 };
 
+constexpr TermRow kRows[] = {
+    {"Label1", "Імпортні квоти", 14.25, "Shape1", "Label13", 1200},
+    {"Label2", "Мито", 14.25, "Shape2", "Label14", 2640},
+    {"Label3", "Демпінг", 14.25, "Shape3", "Label15", 4080},
+    {"Label4", "Субсидії вітчизняним виробникам", 9.75, "Shape4", "Label16", 5520},
+    {"Label5", "Податкові пільги", 12, "Shape5", "Label17", 7080},
+};
+constexpr int kFrameTops[] = {960, 2400, 3840, 5280, 6840};
+constexpr DefinitionPlace kDefinitionPlaces[] = {
+    {"Label6", 960, 975},  {"Label10", 2160, 975}, {"Label8", 3360, 975},
+    {"Label9", 4680, 975}, {"Label7", 6000, 855},
+};
+static_assert(std::size(kRows) == matching::kRows && std::size(kFrameTops) == matching::kRows
+              && std::size(kDefinitionPlaces) == matching::kRows);
+
 } // namespace
 
 Form5::Form5(TaskResult &record)
-    : ExerciseScreen({14565, 11295}, record), drag_(new LabelDrag(this)), expected_(matching::expectedLengths())
+    : ExerciseScreen(record), drag_(new LabelDrag(this)), expected_(matching::expectedLengths())
 {
-    const TermRow rows[] = {
-        {"Label1", QStringLiteral("Імпортні квоти"), 14.25, "Shape1", "Label13", 1200},
-        {"Label2", QStringLiteral("Мито"), 14.25, "Shape2", "Label14", 2640},
-        {"Label3", QStringLiteral("Демпінг"), 14.25, "Shape3", "Label15", 4080},
-        {"Label4", QStringLiteral("Субсидії вітчизняним виробникам"), 9.75, "Shape4", "Label16", 5520},
-        {"Label5", QStringLiteral("Податкові пільги"), 12, "Shape5", "Label17", 7080},
-    };
-    constexpr int frameTops[] = {960, 2400, 3840, 5280, 6840};
-    constexpr DefinitionPlace definitionPlaces[] = {
-        {"Label6", 960, 975},  {"Label10", 2160, 975}, {"Label8", 3360, 975},
-        {"Label9", 4680, 975}, {"Label7", 6000, 855},
-    };
-    static_assert(std::size(rows) == matching::kRows && std::size(frameTops) == matching::kRows
-                  && std::size(definitionPlaces) == matching::kRows);
-
     title_ = addLabel("Label11", {4560, 120, 6375, 735}, timesBold(24), QStringLiteral("Встанови відповідність"),
                       kCentred);
     vb::setTextColour(title_, vb::Red);
-
-    for (int row = 0; row < matching::kRows; ++row) {
-        const TermRow &r = rows[row];
-        terms_[row] = addLabel(r.termName, {600, r.top, 1815, 735}, timesBold(r.termPoints), r.term, kCentred);
-        vb::setTextColour(terms_[row], vb::Red);
-        vb::setBackColour(terms_[row], kTermBack);
-    }
-    for (int row = 0; row < matching::kRows; ++row)
-        frames_[row] = addShape(rows[row].frameName, {3000, frameTops[row], 5055, 1215});
-    for (int row = 0; row < matching::kRows; ++row) {
-        targets_[row] = addLabel(rows[row].targetName, {3000, frameTops[row], 5055, 1215}, timesBold(12.75), {},
-                                 kCentred);
-        vb::setTextColour(targets_[row], vb::Red);
-        drag_->addSource(targets_[row]);
-        drag_->addTarget(targets_[row]);
-    }
-    for (int i = 0; i < matching::kRows; ++i) {
-        const DefinitionPlace &d = definitionPlaces[i];
-        definitions_[i] = addLabel(d.name, {8880, d.top, 5295, d.height}, times(12),
-                                   course::text(QString::fromLatin1(matching::kDefinitionNames[i])), kCentred);
-        vb::setTextColour(definitions_[i], kDefinitionText);
-        vb::setBackColour(definitions_[i], kDefinitionBack);
-        drag_->addSource(definitions_[i]);
-    }
-
-    dragHint_ = addLabel("Label23", {3000, 8520, 5775, 375}, kScreenFont,
-                         QStringLiteral("Перетягуй текст утримуючи ліву кнопку миші"), kCentred);
-    count_ = addLabel("Label12", {9000, 7200, 4815, 615}, timesBold(15.75), {}, kCentred);
-    vb::setTextColour(count_, vb::Red);
-    percent_ = addLabel("Label18", {9000, 8040, 4815, 615}, timesBold(15.75), {}, kCentred);
-    vb::setTextColour(percent_, vb::Red);
-    buttonHint_ = addLabel("Label22", {4560, 10440, 5895, 375}, times(12),
-                           QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
-    done_ = addDoneButton("Command1", {5760, 9720, 2055, 615}, timesBold(14.25));
-
-    back_ = addButton("Command2", {600, 9720, 2055, 615}, timesBold(14.25), QStringLiteral("Назад"));
-    next_ = addWayOn("Command3", {12000, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
-                     ScreenId::Crossword);
+    addTermsAndTargets();
+    addDefinitions();
+    addResultsAndButtons();
 
     addStopwatch({.minutes = {"Label19", {12120, 240, 495, 495}},
                   .colon = {"Label20", {12720, 240, 255, 495}},
@@ -116,6 +82,56 @@ Form5::Form5(TaskResult &record)
     setUpAccess();
 }
 
+// Each row's term, then the frames, then the fields laid exactly over them.
+void Form5::addTermsAndTargets()
+{
+    for (int row = 0; row < matching::kRows; ++row) {
+        const TermRow &r = kRows[row];
+        terms_[row] = addLabel(r.termName, {600, r.top, 1815, 735}, timesBold(r.termPoints),
+                               QString::fromUtf8(r.term), kCentred);
+        vb::setTextColour(terms_[row], vb::Red);
+        vb::setBackColour(terms_[row], kTermBack);
+    }
+    for (int row = 0; row < matching::kRows; ++row)
+        frames_[row] = addShape(kRows[row].frameName, {3000, kFrameTops[row], 5055, 1215});
+    for (int row = 0; row < matching::kRows; ++row) {
+        targets_[row] = addLabel(kRows[row].targetName, {3000, kFrameTops[row], 5055, 1215}, timesBold(12.75), {},
+                                 kCentred);
+        vb::setTextColour(targets_[row], vb::Red);
+        drag_->addSource(targets_[row]);
+        drag_->addTarget(targets_[row]);
+    }
+}
+
+void Form5::addDefinitions()
+{
+    for (int i = 0; i < matching::kRows; ++i) {
+        const DefinitionPlace &d = kDefinitionPlaces[i];
+        definitions_[i] = addLabel(d.name, {8880, d.top, 5295, d.height}, times(12),
+                                   course::text(QString::fromLatin1(matching::kDefinitionNames[i])), kCentred);
+        vb::setTextColour(definitions_[i], kDefinitionText);
+        vb::setBackColour(definitions_[i], kDefinitionBack);
+        drag_->addSource(definitions_[i]);
+    }
+}
+
+void Form5::addResultsAndButtons()
+{
+    dragHint_ = addLabel("Label23", {3000, 8520, 5775, 375}, kScreenFont,
+                         QStringLiteral("Перетягуй текст утримуючи ліву кнопку миші"), kCentred);
+    count_ = addLabel("Label12", {9000, 7200, 4815, 615}, timesBold(15.75), {}, kCentred);
+    vb::setTextColour(count_, vb::Red);
+    percent_ = addLabel("Label18", {9000, 8040, 4815, 615}, timesBold(15.75), {}, kCentred);
+    vb::setTextColour(percent_, vb::Red);
+    buttonHint_ = addLabel("Label22", {4560, 10440, 5895, 375}, times(12),
+                           QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+    done_ = addDoneButton("Command1", {5760, 9720, 2055, 615}, timesBold(14.25));
+
+    back_ = addButton("Command2", {600, 9720, 2055, 615}, timesBold(14.25), QStringLiteral("Назад"));
+    next_ = addWayOn("Command3", {12000, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
+                     ScreenId::Crossword);
+}
+
 // The pupil tabs as one reads the screen, row by row: a term's field, then the
 // definition beside it; then along the buttons. How to carry is said once, on the
 // first definition, where the focus arrives.
@@ -126,7 +142,7 @@ void Form5::setUpAccess()
     for (int row = 0; row < matching::kRows; ++row) {
         nameTarget(row);
         definitions_[row]->setAccessibleName(
-            QStringLiteral("Визначення %1, %2").arg(row + 1).arg(definitions_[row]->text()));
+            QStringLiteral("Визначення %1, %2").arg(row + 1).arg(ui::spokenName(definitions_[row]->text())));
         order << targets_[row] << definitions_[row];
     }
     definitions_[0]->setAccessibleDescription(
@@ -157,7 +173,7 @@ void Form5::nameTarget(int row)
     const QString caption = targets_[row]->text();
     targets_[row]->setAccessibleName(
         QStringLiteral("Поле для терміна %1, %2")
-            .arg(terms_[row]->text(), caption.isEmpty() ? QStringLiteral("порожнє") : caption));
+            .arg(terms_[row]->text(), caption.isEmpty() ? QStringLiteral("порожнє") : ui::spokenName(caption)));
 }
 
 void Form5::dropOn(QWidget *target, QWidget *source)

@@ -20,6 +20,10 @@ public:
     QWidget *arrivalFocus() const override;
 
 private:
+    // The screen's controls in the order of its design.
+    void addTermsAndTargets();
+    void addDefinitions();
+    void addResultsAndButtons();
     void setUpAccess();
     void nameTarget(int row);
     QString carriedName(const QWidget *source) const;

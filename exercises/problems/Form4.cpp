@@ -5,6 +5,7 @@
 #include "exercises/problems/CalculatorPanel.h"
 #include "exercises/problems/ProblemsLook.h"
 #include "exercises/problems/ProblemsMarking.h"
+#include "ui/SpokenName.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,106 +23,36 @@ constexpr VbColour kProblem3Back = 0x00FFFFC0;
 constexpr VbColour kProblem4Back = 0x00C0E0FF;
 constexpr VbColour kGainCaptionBack = 0x00FFC0FF;
 
+// Problem 4's table of working days, a row of three cells each.
+struct CostRow {
+    const char *names[3];
+    const char *cells[3];
+    int top;
+    bool labelColours; // the system's label colours rather than its window colours
+};
+constexpr int kCostLefts[3] = {8880, 11160, 12840};
+constexpr int kCostWidths[3] = {2295, 1695, 1695};
+constexpr CostRow kCostTable[] = {
+    {{"Label20", "Label21", "Label22"}, {"Продукт", "Італія", "Англія"}, 5280, false},
+    {{"Label23", "Label24", "Label25"}, {"1 одиниця вина", "1 робочий день", "4 робочих дні"}, 5640, true},
+    {{"Label26", "Label27", "Label28"}, {"1 одиниця тканини", "2 робочих дні", "3 робочих дні"}, 6000, false},
+};
 } // namespace
 
-Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
+Form4::Form4(TaskResult &record) : ExerciseScreen(record)
 {
     const DesignFont screenFont = times(11.25);
     setFont(screenFont.at(scale()));
     connect(this, &DesignScreen::rescaled, this, [this, screenFont] { setFont(screenFont.at(scale())); });
 
-    auto statement = [this](const char *name, TwipRect r, const QString &text, VbColour back,
-                            Qt::Alignment align = kLeft) {
-        QLabel *label = addLabel(name, r, times(12), text, align);
-        vb::setBackColour(label, back);
-        return label;
-    };
-    auto redBox = [this](const char *name, TwipRect r, Qt::Alignment align = Qt::AlignLeft) {
-        return problems::addRedBox(*this, name, r, align);
-    };
-    auto resultLine = [this](const char *name, TwipRect r) {
-        QLabel *label = addLabel(name, r, timesBold(20.25), {}, kCentred);
-        vb::setTextColour(label, vb::Red);
-        return label;
-    };
-
     title_ = addLabel("Label1", {6360, 240, 4455, 615}, timesBold(26.25), QStringLiteral("Розв'яжи задачі"),
                       kCentred);
     vb::setTextColour(title_, vb::Red);
-
-    problem1_ = statement("Label2", {960, 960, 6495, 1575}, course::text("problem-1"), kProblem1Back);
-    turnoverCaption_ = statement("Label3", {960, 2640, 2895, 375}, QStringLiteral("Зовнішньоторговий оборот "),
-                                 kProblem1Back);
-    turnover_ = redBox("Text1", {3840, 2640, 1215, 375});
-    turnoverUnit_ = statement("Label5", {5040, 2640, 975, 375}, QStringLiteral("млн. дол. "), kProblem1Back);
-    balanceCaption_ = statement("Label4", {960, 3000, 2895, 375}, QStringLiteral("Сальдо зовнішньої торгівлі "),
-                                kProblem1Back);
-    balance_ = redBox("Text2", {3840, 3000, 1215, 375});
-    balanceUnit_ = statement("Label6", {5040, 3000, 975, 375}, QStringLiteral("млн. дол. "), kProblem1Back);
-
-    problem2_ = statement("Label7", {960, 3840, 6255, 975}, course::text("problem-2"), kProblem2Back);
-    exchangeQuestion_ = statement("Label8", {960, 4920, 5655, 615}, course::text("problem-2a"), kProblem2Back);
-    exchange_ = redBox("Text3", {6000, 4920, 1215, 495});
-    changeBackQuestion_ = statement("Label9", {960, 5520, 5655, 1335}, course::text("problem-2b"), kProblem2Back);
-    changeBack_ = redBox("Text4", {6120, 6360, 1095, 495});
-
-    problem3_ = statement("Label10", {8880, 960, 5655, 1455}, course::text("problem-3"), kProblem3Back);
-    absoluteQuestion_ = statement("Label11", {8880, 2400, 4575, 615}, course::text("problem-3-question-1"),
-                                  kProblem3Back);
-    absoluteAdvantage_ = redBox("Text9", {13440, 2520, 1095, 375});
-    riceQuestion_ = statement("Label12", {8880, 3000, 4575, 615}, course::text("problem-3-question-2"),
-                              kProblem3Back);
-    riceAdvantage_ = redBox("Text10", {13440, 3120, 1095, 375});
-    knitwearQuestion_ = statement("Label13", {8880, 3600, 4575, 615}, course::text("problem-3-question-3"),
-                                  kProblem3Back);
-    knitwearAdvantage_ = redBox("Text11", {13440, 3840, 1095, 375});
-
-    problem4_ = statement("Label19", {8880, 4560, 5655, 735}, course::text("problem-4"), kProblem4Back, kCentred);
-    {
-        static const char *const names[9] = {"Label20", "Label21", "Label22", "Label23", "Label24",
-                                             "Label25", "Label26", "Label27", "Label28"};
-        const QString cells[9] = {
-            QStringLiteral("Продукт"),           QStringLiteral("Італія"),         QStringLiteral("Англія"),
-            QStringLiteral("1 одиниця вина"),    QStringLiteral("1 робочий день"), QStringLiteral("4 робочих дні"),
-            QStringLiteral("1 одиниця тканини"), QStringLiteral("2 робочих дні"),  QStringLiteral("3 робочих дні"),
-        };
-        constexpr int lefts[3] = {8880, 11160, 12840};
-        constexpr int widths[3] = {2295, 1695, 1695};
-        constexpr int tops[3] = {5280, 5640, 6000};
-        for (int i = 0; i < 9; ++i) {
-            const int row = i / 3;
-            const int column = i % 3;
-            QLabel *cell = addLabel(names[i], {lefts[column], tops[row], widths[column], 375}, timesBold(12),
-                                    cells[i], kCentred);
-            if (row == 1) {
-                vb::useSystemColours(cell);
-                cell->setAutoFillBackground(true);
-            } else {
-                vb::setBackColour(cell, vb::WindowBackground);
-            }
-            table4_[i] = cell;
-        }
-    }
-    question4_ = statement("Label29", {8880, 6360, 5655, 615}, course::text("problem-4-question"), kProblem4Back,
-                           kCentred);
-    italyCaption_ = addLabel("Label30", {8880, 6960, 1935, 375}, timesBold(12), QStringLiteral("Італія"),
-                             kCentred);
-    vb::setBackColour(italyCaption_, kGainCaptionBack);
-    italyGain_ = redBox("Text12", {10800, 6960, 855, 375}, Qt::AlignHCenter);
-    englandCaption_ = addLabel("Label31", {11640, 6960, 2055, 375}, timesBold(12), QStringLiteral("Англія"),
-                               kCentred);
-    vb::setBackColour(englandCaption_, kGainCaptionBack);
-    englandGain_ = redBox("Text13", {13680, 6960, 855, 375}, Qt::AlignHCenter);
-
-    count_ = resultLine("Label32", {8880, 7800, 5535, 735});
-    percent_ = resultLine("Label33", {8880, 8640, 5535, 735});
-
-    back_ = addButton("Command1", {720, 10080, 1815, 615}, timesBold(15.75), QStringLiteral("Назад"));
-    done_ = addDoneButton("Command2", {6600, 10080, 1815, 615}, timesBold(15.75));
-    toResults_ = addWayOn("Command3", {12840, 10080, 1815, 615}, timesBold(11.25),
-                          QStringLiteral("Отримати результат"), ScreenId::Results);
-    hint_ = addLabel("Label34", {4680, 10800, 5895, 375}, times(12),
-                     QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+    addProblem1();
+    addProblem2();
+    addProblem3();
+    addProblem4();
+    addResultsAndButtons();
 
     answers_ = {turnover_,      balance_,           exchange_,  changeBack_, absoluteAdvantage_,
                 riceAdvantage_, knitwearAdvantage_, italyGain_, englandGain_};
@@ -146,6 +77,102 @@ Form4::Form4(TaskResult &record) : ExerciseScreen({15240, 11055}, record)
     setUpAccess();
 }
 
+QLabel *Form4::addStatement(const char *name, TwipRect r, const QString &text, VbColour back, Qt::Alignment align)
+{
+    QLabel *label = addLabel(name, r, times(12), text, align);
+    vb::setBackColour(label, back);
+    return label;
+}
+
+// Exports and imports: the turnover and the balance, each with its unit.
+void Form4::addProblem1()
+{
+    problem1_ = addStatement("Label2", {960, 960, 6495, 1575}, course::text("problem-1"), kProblem1Back);
+    turnoverCaption_ = addStatement("Label3", {960, 2640, 2895, 375}, QStringLiteral("Зовнішньоторговий оборот "),
+                                    kProblem1Back);
+    turnover_ = problems::addRedBox(*this, "Text1", {3840, 2640, 1215, 375});
+    turnoverUnit_ = addStatement("Label5", {5040, 2640, 975, 375}, QStringLiteral("млн. дол. "), kProblem1Back);
+    balanceCaption_ = addStatement("Label4", {960, 3000, 2895, 375}, QStringLiteral("Сальдо зовнішньої торгівлі "),
+                                   kProblem1Back);
+    balance_ = problems::addRedBox(*this, "Text2", {3840, 3000, 1215, 375});
+    balanceUnit_ = addStatement("Label6", {5040, 3000, 975, 375}, QStringLiteral("млн. дол. "), kProblem1Back);
+}
+
+// The trip to the USA: the dollars bought, then the dollars left changed back.
+void Form4::addProblem2()
+{
+    problem2_ = addStatement("Label7", {960, 3840, 6255, 975}, course::text("problem-2"), kProblem2Back);
+    exchangeQuestion_ = addStatement("Label8", {960, 4920, 5655, 615}, course::text("problem-2a"), kProblem2Back);
+    exchange_ = problems::addRedBox(*this, "Text3", {6000, 4920, 1215, 495});
+    changeBackQuestion_ = addStatement("Label9", {960, 5520, 5655, 1335}, course::text("problem-2b"),
+                                       kProblem2Back);
+    changeBack_ = problems::addRedBox(*this, "Text4", {6120, 6360, 1095, 495});
+}
+
+// India and China: three questions on their advantages.
+void Form4::addProblem3()
+{
+    problem3_ = addStatement("Label10", {8880, 960, 5655, 1455}, course::text("problem-3"), kProblem3Back);
+    absoluteQuestion_ = addStatement("Label11", {8880, 2400, 4575, 615}, course::text("problem-3-question-1"),
+                                     kProblem3Back);
+    absoluteAdvantage_ = problems::addRedBox(*this, "Text9", {13440, 2520, 1095, 375});
+    riceQuestion_ = addStatement("Label12", {8880, 3000, 4575, 615}, course::text("problem-3-question-2"),
+                                 kProblem3Back);
+    riceAdvantage_ = problems::addRedBox(*this, "Text10", {13440, 3120, 1095, 375});
+    knitwearQuestion_ = addStatement("Label13", {8880, 3600, 4575, 615}, course::text("problem-3-question-3"),
+                                     kProblem3Back);
+    knitwearAdvantage_ = problems::addRedBox(*this, "Text11", {13440, 3840, 1095, 375});
+}
+
+// Italy and England: the table of working days, then each country's gain.
+void Form4::addProblem4()
+{
+    problem4_ = addStatement("Label19", {8880, 4560, 5655, 735}, course::text("problem-4"), kProblem4Back,
+                             kCentred);
+    int i = 0;
+    for (const CostRow &row : kCostTable) {
+        for (int column = 0; column < 3; ++column) {
+            QLabel *cell = addLabel(row.names[column], {kCostLefts[column], row.top, kCostWidths[column], 375},
+                                    timesBold(12), QString::fromUtf8(row.cells[column]), kCentred);
+            if (row.labelColours) {
+                vb::useSystemColours(cell);
+                cell->setAutoFillBackground(true);
+            } else {
+                vb::setBackColour(cell, vb::WindowBackground);
+            }
+            table4_[i++] = cell;
+        }
+    }
+    question4_ = addStatement("Label29", {8880, 6360, 5655, 615}, course::text("problem-4-question"),
+                              kProblem4Back, kCentred);
+    italyCaption_ = addLabel("Label30", {8880, 6960, 1935, 375}, timesBold(12), QStringLiteral("Італія"),
+                             kCentred);
+    vb::setBackColour(italyCaption_, kGainCaptionBack);
+    italyGain_ = problems::addRedBox(*this, "Text12", {10800, 6960, 855, 375}, Qt::AlignHCenter);
+    englandCaption_ = addLabel("Label31", {11640, 6960, 2055, 375}, timesBold(12), QStringLiteral("Англія"),
+                               kCentred);
+    vb::setBackColour(englandCaption_, kGainCaptionBack);
+    englandGain_ = problems::addRedBox(*this, "Text13", {13680, 6960, 855, 375}, Qt::AlignHCenter);
+}
+
+void Form4::addResultsAndButtons()
+{
+    const auto resultLine = [this](const char *name, int top) {
+        QLabel *label = addLabel(name, {8880, top, 5535, 735}, timesBold(20.25), {}, kCentred);
+        vb::setTextColour(label, vb::Red);
+        return label;
+    };
+    count_ = resultLine("Label32", 7800);
+    percent_ = resultLine("Label33", 8640);
+
+    back_ = addButton("Command1", {720, 10080, 1815, 615}, timesBold(15.75), QStringLiteral("Назад"));
+    done_ = addDoneButton("Command2", {6600, 10080, 1815, 615}, timesBold(15.75));
+    toResults_ = addWayOn("Command3", {12840, 10080, 1815, 615}, timesBold(11.25),
+                          QStringLiteral("Отримати результат"), ScreenId::Results);
+    hint_ = addLabel("Label34", {4680, 10800, 5895, 375}, times(12),
+                     QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+}
+
 // Each answer box is named by the question it answers and described by its
 // problem, problem 4's boxes also by the figures of its table, which no key
 // reaches; Tab reads the left half with the calculator, then the right half.
@@ -155,7 +182,7 @@ void Form4::setUpAccess()
     // A spoken name drops the question's mark "а)", "1)": a screen reader reads the bracket aloud.
     static const QRegularExpression enumerator(QStringLiteral("^\\S{1,2}\\)\\s*"));
     const auto name = [](QLineEdit *box, const QString &question, const QString &problem) {
-        box->setAccessibleName(question.trimmed().remove(enumerator));
+        box->setAccessibleName(ui::spokenName(question.trimmed().remove(enumerator)));
         box->setAccessibleDescription(problem);
     };
     // The unit on the screen is abbreviated; a name is spoken, so it is written out.

@@ -20,6 +20,14 @@ public:
     QWidget *arrivalFocus() const override;
 
 private:
+    // The screen's controls in the order of its design, a problem at a time.
+    QLabel *addStatement(const char *name, TwipRect r, const QString &text, VbColour back,
+                         Qt::Alignment align = kLeft);
+    void addProblem1();
+    void addProblem2();
+    void addProblem3();
+    void addProblem4();
+    void addResultsAndButtons();
     void setUpAccess();
     Score markAnswers() override;
 

@@ -32,8 +32,8 @@ std::array<AnswerKey, kAnswerCount> answerKeys(const QLocale &locale)
         {"Text9", india},
         {"Text10", india},
         {"Text11", china},
-        {"Text12", {QStringLiteral("1")}},
-        {"Text13", {QStringLiteral("1")}},
+        {"Text12", numeric(1, locale)},
+        {"Text13", numeric(1, locale)},
     }};
 }
 

@@ -20,9 +20,10 @@ struct AnswerKey {
     QStringList accepted;
 };
 
-// The answer boxes in the order in which they are marked. A numeric answer is
-// accepted bare and with a trailing comma, and also as the calculator beside
-// the problems writes it in the given locale, with or without its separator.
+// The answer boxes in the order in which they are marked. Every numeric answer,
+// the days gained in problem 4 too, is accepted bare and with a trailing comma,
+// and also as the calculator beside the problems writes it in the given
+// locale, with or without its separator.
 std::array<AnswerKey, kAnswerCount> answerKeys(const QLocale &locale = QLocale());
 
 // answers[i] is the text of answerKeys()[i].box.

@@ -40,11 +40,34 @@ constexpr QuestionDesign kQuestionDesigns[] = {
 static_assert(std::size(kQuestionDesigns) == kQuestions);
 } // namespace
 
-Form2::Form2(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
+Form2::Form2(TaskResult &record) : ExerciseScreen(record)
 {
     title_ = addLabel("Label1", {6600, 120, 1215, 735}, timesBold(27.75), QStringLiteral("Тест"));
     vb::setTextColour(title_, vb::Red);
+    addQuestions();
+    addResultsAndButtons();
 
+    addStopwatch({.minutes = {"Label12", {12000, 240, 495, 495}},
+                  .colon = {"Label13", {12480, 240, 375, 495}},
+                  .seconds = {"Label11", {12720, 240, 615, 495}},
+                  .digitsFont = timesBold(24),
+                  .colonFont = timesBold(21.75),
+                  .hour = StopwatchCounter::Hour::Wraps});
+    addNotes({.kind = NotesLayout::Kind::Exercise,
+              .open = {"Command4", {9480, 9720, 2055, 615}, timesBold(15.75)},
+              .close = {"Command55", {13320, 8520, 1335, 615}, timesBold(12)},
+              .box = {"Text21", {360, 960, 14655, 8175}, times(18)},
+              .scrollBar = ScrollBar::Vertical,
+              .textAlign = kLeft,
+              .textName = QStringLiteral("notes-test")});
+
+    leadTo(back_, ScreenId::Start);
+    setUpAccess();
+}
+
+// The five questions, then the twenty answer cells beside their options.
+void Form2::addQuestions()
+{
     for (int q = 0; q < kQuestions; ++q) {
         const QuestionDesign &d = kQuestionDesigns[q];
         QuestionLabel::Cells cells{d.cellsLeft - d.rect.left, {}, kCellSize.height};
@@ -69,7 +92,10 @@ Form2::Form2(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
         cell->installEventFilter(this);
         cells_[c] = cell;
     }
+}
 
+void Form2::addResultsAndButtons()
+{
     wrongList_ = addList("List1", {6240, 5520, 2055, 2550}, timesBold(15.75));
     vb::setTextColour(wrongList_, vb::Red);
     vb::setBackColour(wrongList_, vb::Green);
@@ -97,23 +123,6 @@ Form2::Form2(TaskResult &record) : ExerciseScreen({15360, 11520}, record)
     back_ = addButton("Command2", {1080, 9600, 2055, 615}, timesBold(15.75), QStringLiteral("Назад"));
     next_ = addWayOn("Command1", {12360, 9720, 2055, 615}, timesBold(12), QStringLiteral("Наступне завдання"),
                      ScreenId::Problems);
-
-    addStopwatch({.minutes = {"Label12", {12000, 240, 495, 495}},
-                  .colon = {"Label13", {12480, 240, 375, 495}},
-                  .seconds = {"Label11", {12720, 240, 615, 495}},
-                  .digitsFont = timesBold(24),
-                  .colonFont = timesBold(21.75),
-                  .hour = StopwatchCounter::Hour::Wraps});
-    addNotes({.kind = NotesLayout::Kind::Exercise,
-              .open = {"Command4", {9480, 9720, 2055, 615}, timesBold(15.75)},
-              .close = {"Command55", {13320, 8520, 1335, 615}, timesBold(12)},
-              .box = {"Text21", {360, 960, 14655, 8175}, times(18)},
-              .scrollBar = ScrollBar::Vertical,
-              .textAlign = kLeft,
-              .textName = QStringLiteral("notes-test")});
-
-    leadTo(back_, ScreenId::Start);
-    setUpAccess();
 }
 
 // Each cell is named by its question and option and described by the option's

@@ -25,6 +25,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The screen's controls in the order of its design.
+    void addQuestions();
+    void addResultsAndButtons();
     void setUpAccess();
     void clickCell(int cell);
     Score markAnswers() override;

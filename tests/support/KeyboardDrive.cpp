@@ -1,6 +1,9 @@
 #include "support/KeyboardDrive.h"
 
+#include "support/ScreenTest.h"
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -34,12 +37,48 @@ void pressKey(Qt::Key key)
     QTest::keyClick(now, key);
 }
 
+namespace {
+// keyClicks() would squeeze the character through Latin-1.
+void typeCharacter(QWidget *w, QChar c)
+{
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+} // namespace
+
 void typeText(const QString &text)
 {
     for (const QChar c : text) {
         QWidget *now = focused();
         QVERIFY2(now, "nothing has the keyboard focus");
-        // keyClicks() would squeeze the character through Latin-1.
-        QTest::sendKeyEvent(QTest::Click, now, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        typeCharacter(now, c);
     }
+}
+
+void typeKeys(QWidget *w, const QString &text)
+{
+    QVERIFY(w);
+    for (const QChar c : text)
+        typeCharacter(w, c);
+}
+
+void typeInto(QLineEdit *box, const QString &text)
+{
+    click(box);
+    if (box->window()->isActiveWindow())
+        QTRY_COMPARE(focused(), static_cast<QWidget *>(box));
+    typeKeys(box, text);
+}
+
+void typeInto(QWidget *screen, const QString &box, const QString &text)
+{
+    auto *edit = control<QLineEdit>(screen, box);
+    typeInto(edit, text);
+    QCOMPARE(edit->text(), text);
+}
+
+void tabAndTypeInto(QWidget *screen, const QString &box, const QString &text)
+{
+    QVERIFY(tabTo(screen, box));
+    typeText(text);
+    QCOMPARE(control<QLineEdit>(screen, box)->text(), text);
 }

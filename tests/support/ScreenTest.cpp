@@ -2,7 +2,9 @@
 
 #include "exercises/matching/Form5.h"
 #include "frame/ExerciseScreen.h"
+#include "app/Form1.h"
 #include "ui/ClassicLook.h"
+#include "ui/PersistentCanvas.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
 
@@ -26,7 +28,8 @@ void Run::playOpening()
 {
     constexpr int kEnoughTicks = 1000;
     for (const char *name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
-        auto *timer = screens_->screen(ScreenId::Start).findChild<Timer *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        auto *timer = screens_->screen(ScreenId::Start)
+                          .findChild<Timer *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
         for (int i = 0; timer && timer->isEnabled() && i < kEnoughTicks; ++i)
             timer->tick();
         if (!timer || timer->isEnabled())
@@ -53,10 +56,26 @@ void clickAt(QWidget *screen, QPoint pos)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(screen, pos));
 }
 
+const PersistentCanvas &canvasOf(Form1 &menu)
+{
+    if (auto *canvas = menu.findChild<PersistentCanvas *>(QString(), Qt::FindDirectChildrenOnly))
+        return *canvas;
+    QTest::qFail("the start screen has no drawing surface", __FILE__, __LINE__);
+    return *new PersistentCanvas(menu);
+}
+
+Timer *timerOf(QWidget *screen, const QString &name)
+{
+    if (auto *timer = screen->findChild<Timer *>(name, Qt::FindDirectChildrenOnly))
+        return timer;
+    QTest::qFail(qPrintable(QStringLiteral("no timer %1 on %2").arg(name, screen->objectName())), __FILE__,
+                 __LINE__);
+    return new Timer("", 1000, screen); // disabled, so it never ticks
+}
+
 void tick(QWidget *screen, const QString &timerName, int n)
 {
-    auto *timer = screen->findChild<Timer *>(timerName, Qt::FindDirectChildrenOnly);
-    QVERIFY2(timer, qPrintable(timerName));
+    Timer *timer = timerOf(screen, timerName);
     for (int i = 0; i < n; ++i)
         timer->tick();
 }
@@ -85,5 +104,5 @@ ExerciseScreen &exerciseNamed(Screens &s, const QString &name)
     if (auto *exercise = qobject_cast<ExerciseScreen *>(&screenNamed(s, name)))
         return *exercise;
     QTest::qFail(qPrintable(QStringLiteral("%1 is no exercise screen").arg(name)), __FILE__, __LINE__);
-    return s.form5();
+    return screenOf<Form5>(s);
 }

@@ -10,6 +10,13 @@
 #include <memory>
 #include <type_traits>
 
+class Form1;
+class Form2;
+class Form3;
+class Form4;
+class Form5;
+class Form6;
+
 // A run of the program for one test: its own screens and results store, in a
 // 1024×768 window, with timers that tick only when the test says so (or, for
 // the few tests that watch the real clock, with timers that run). The start
@@ -33,6 +40,25 @@ private:
 
     std::unique_ptr<Screens> screens_;
 };
+
+// Each screen by its own type, for tests that reach into one screen.
+template <class Form> struct ScreenOf;
+template <> struct ScreenOf<Form1> : std::integral_constant<ScreenId, ScreenId::Start> {};
+template <> struct ScreenOf<Form5> : std::integral_constant<ScreenId, ScreenId::Matching> {};
+template <> struct ScreenOf<Form3> : std::integral_constant<ScreenId, ScreenId::Crossword> {};
+template <> struct ScreenOf<Form2> : std::integral_constant<ScreenId, ScreenId::Test> {};
+template <> struct ScreenOf<Form4> : std::integral_constant<ScreenId, ScreenId::Problems> {};
+template <> struct ScreenOf<Form6> : std::integral_constant<ScreenId, ScreenId::Results> {};
+
+// A screen by its type; creates it, as any reference does.
+template <class Form> Form &screenOf(Screens &screens)
+{
+    return static_cast<Form &>(screens.screen(ScreenOf<Form>::value));
+}
+template <class Form> Form &screenOf(Run &run)
+{
+    return screenOf<Form>(run.screens());
+}
 
 // A screen by its design name ("Form1".."Form6"), looked up in the program's own
 // registry; creates it, as any reference does. An unknown name fails the test.
@@ -60,6 +86,15 @@ template <class W = QWidget> W *control(QWidget *screen, const QString &name)
         return nullptr;
     }
 }
+
+// The start screen's drawing surface, where the opening animation draws its rings.
+class PersistentCanvas;
+const PersistentCanvas &canvasOf(Form1 &menu);
+
+// A timer of a screen by its design name. A missing one fails the test, which
+// goes on with a stand-in that never ticks.
+class Timer;
+Timer *timerOf(QWidget *screen, const QString &name);
 
 // A left click in the middle of a control, as the mouse would give it.
 void click(QWidget *w);
