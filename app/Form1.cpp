@@ -142,6 +142,10 @@ void Form1::setUpAccess()
 {
     setAccessibleName(lessonNumber_->text());
     aboutText_->setAccessibleName(about_->text());
+    aboutOk_->setAccessibleName(QStringLiteral("Гаразд"));
+    // The caption names the screen's two halves; the name says what the button opens.
+    menu_.back()->setAccessibleName(QStringLiteral("Результати уроку"));
+    exit_->setAccessibleDescription(QStringLiteral("Завершує програму одразу, результати не зберігаються"));
 }
 
 void Form1::load()

@@ -1,5 +1,6 @@
 #include "frame/ExerciseScreen.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 ExerciseScreen::ExerciseScreen(TaskResult &record) : record_(record)
@@ -26,6 +27,12 @@ QPushButton *ExerciseScreen::addWayOn(const char *name, TwipRect r, const Design
     return wayOn_;
 }
 
+void ExerciseScreen::readResultFrom(QLabel *count, QLabel *percent)
+{
+    count_ = count;
+    percent_ = percent;
+}
+
 void ExerciseScreen::finishExercise()
 {
     const Score score = markAnswers();
@@ -34,5 +41,13 @@ void ExerciseScreen::finishExercise()
     record_ = {score.correct, score.percent, stopwatch_->seconds(), stopwatch_->minutes()};
     done_->setEnabled(false);
     wayOn_->setEnabled(true);
+    // Screen readers speak what takes the focus, never a label that changes
+    // away from it: the way on carries the result.
+    if (count_ && percent_) {
+        QString percent = percent_->text().simplified();
+        if (!percent.isEmpty())
+            percent[0] = percent[0].toLower();
+        wayOn_->setAccessibleDescription(count_->text().simplified() + QStringLiteral(", ") + percent);
+    }
     wayOn_->setFocus(Qt::OtherFocusReason);
 }

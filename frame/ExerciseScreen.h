@@ -6,6 +6,7 @@
 #include "frame/NotesPanel.h"
 #include "frame/Stopwatch.h"
 
+class QLabel;
 class QPushButton;
 
 // What every exercise screen shares: its stopwatch, started when the screen
@@ -34,6 +35,10 @@ protected:
     QPushButton *addWayOn(const char *name, TwipRect r, const DesignFont &f, const QString &caption,
                           ScreenId next);
 
+    // The lines where the screen's marking writes the count and the percentage;
+    // the way on, which takes the focus after "Готово", describes itself by them.
+    void readResultFrom(QLabel *count, QLabel *percent);
+
     // The screen's own part of "Готово", in the order of its design: read the
     // answers, apply the exercise's rule, colour the right items, write the
     // count and the percentage.
@@ -47,4 +52,6 @@ private:
     NotesPanel *notes_ = nullptr;
     QPushButton *done_ = nullptr;
     QPushButton *wayOn_ = nullptr;
+    QLabel *count_ = nullptr;
+    QLabel *percent_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace font;
 
@@ -108,11 +109,45 @@ Form6::Form6(const Module1 &results) : results_(results)
     setUpAccess();
 }
 
-// The table, the totals and the grade are labels that read as their text; the
-// buttons go along the bottom row in the order they were made.
+// Each row of the table and the grade can be reached by Tab, before the buttons,
+// as one reads the screen; a row reads as its cells with their heads. "Результат"
+// hands the focus to the grade, which a screen reader then speaks.
 void Form6::setUpAccess()
 {
     setAccessibleName(instruction_->text());
+    QList<QWidget *> order;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i].task->setFocusPolicy(Qt::TabFocus);
+        nameRow(i);
+        order << rows_[i].task;
+    }
+    grade_->setFocusPolicy(Qt::TabFocus);
+    grade_->setAccessibleName(QStringLiteral("Оцінка, ще не виставлена"));
+    order << grade_ << exit_ << menu_ << result_ << notes_->openButton() << notes_->box() << notes_->closeButton();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    exit_->setAccessibleDescription(QStringLiteral("Завершує програму одразу, результати не зберігаються"));
+
+    // "Закрити конспект" stays on the screen, but with no notes open it closes nothing.
+    QPushButton *close = notes_->closeButton();
+    close->setFocusPolicy(Qt::NoFocus);
+    connect(notes_->openButton(), &QPushButton::clicked, close,
+            [close] { close->setFocusPolicy(Qt::StrongFocus); });
+    connect(close, &QPushButton::clicked, close, [close] { close->setFocusPolicy(Qt::NoFocus); });
+}
+
+void Form6::nameRow(std::size_t row)
+{
+    // The heads as they are spoken; the time "mm:ss" is said in words.
+    const TableRow &r = rows_[row];
+    QStringList parts{r.task->text(), QStringLiteral("загальна кількість ") + r.items->text().trimmed()};
+    if (const QString correct = r.correct->text().trimmed(); !correct.isEmpty())
+        parts << QStringLiteral("виконаних завдань ") + correct;
+    if (const QString percent = r.percent->text().trimmed(); !percent.isEmpty())
+        parts << QStringLiteral("відсоток виконання ") + percent;
+    if (const QStringList time = r.time->text().trimmed().split(QLatin1Char(':')); time.size() == 2)
+        parts << QStringLiteral("час виконання, хвилин %1, секунд %2").arg(time[0].toInt()).arg(time[1].toInt());
+    r.task->setAccessibleName(parts.join(QStringLiteral(", ")));
 }
 
 QWidget *Form6::arrivalFocus() const
@@ -158,10 +193,15 @@ void Form6::showResults()
     if (summary.grade.band)
         vb::setBackColour(band_, *summary.grade.band);
     grade_->setText(summary.grade.caption);
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        nameRow(i);
+    grade_->setAccessibleName(grade_->text());
+    grade_->setAccessibleDescription(total.task->accessibleName());
 
     QPushButton *openNotes = notes_->openButton();
     openNotes->show();
     openNotes->setEnabled(true);
     result_->setEnabled(false);
+    grade_->setFocus(Qt::OtherFocusReason);
     emit resultsShown();
 }

@@ -42,6 +42,7 @@ private:
     };
 
     void setUpAccess();
+    void nameRow(std::size_t row);
     void showResults();
 
     const Module1 &results_;

@@ -133,6 +133,8 @@ def main():
 
     press(frame, "Встанови відповідність")
     check_screen(frame, "Встанови відповідність", 13)
+    check_only_front_screen(frame)
+    check_screen_returns(frame, "Назад", "Встанови відповідність")
     press(frame, "Конспект")
     if find(frame, "Конспект", pyatspi.ROLE_TEXT) is None:
         fail("the notes box is not named")
@@ -140,6 +142,7 @@ def main():
     press(frame, "Закрити конспект")
     del names_changed[:]
     press(frame, "Готово")
+    check_focus_carries_count(frame)
     pump(1.0)
     if not any(n.startswith("Правильних відповідей") for n in names_changed):
         fail("marking wrote the count without a name change on the bus (heard: %r)" % names_changed)
@@ -150,20 +153,115 @@ def main():
         ("Кросворд", "Розгадай кросворд", 58, "Меню"),
         ("Тест", "Тест", 22, "Назад"),
         ("Задача", "Розв'яжи задачі", 18, "Назад"),
-        (" Результат Конспект", "Нажми кнопку результат і повідом учителя", 4, None),
+        ("Результати уроку", "Нажми кнопку результат і повідом учителя", 4, None),
     ]:
         press(frame, menu_button)
         check_screen(frame, screen_name, at_least)
+        {"Тест": check_options_carry_question, "Розв'яжи задачі": check_problem4_figures}.get(screen_name, id)(frame)
         if way_back:
             press(frame, way_back)
 
     press(frame, "Результат")
+    check_grade_by_tab(frame)
     grade = [acc.name for acc in descendants(front_screen(frame)) if acc.name.startswith("Оцінка")]
     if not grade:
         fail("the grade cannot be read as text")
     check_screen(frame, "Нажми кнопку результат і повідом учителя", 4)
     print("atspi-check: the grade reads %r" % grade[0])
     print("atspi-check: passed")
+
+
+# --- What the pupil hears: screens, results, questions and figures reach the keyboard.
+
+
+def focused_control(frame):
+    for acc in descendants(front_screen(frame)):
+        if acc.getState().contains(pyatspi.STATE_FOCUSED):
+            return acc
+    fail("nothing on the screen in front has the focus")
+
+
+def check_only_front_screen(frame):
+    """The window offers its front screen alone: a reader that cached a hidden one would keep it hidden."""
+    if frame.childCount != 1:
+        fail("the window offers %d screens, expected only the one in front" % frame.childCount)
+    screen = frame.getChildAtIndex(0)
+    if screen.getRole() != pyatspi.ROLE_PANEL or not screen.name:
+        fail("the screen in front is a %s named %r, expected a named panel" % (screen.getRoleName(), screen.name))
+    print("atspi-check: the window offers only %r, a named panel" % screen.name)
+
+
+def check_screen_returns(frame, away, back):
+    """Reads the front screen, goes away while holding it, reads it hidden, comes back: it must show."""
+    screen = front_screen(frame)
+    name = screen.name
+    press(frame, away)
+    screen.getState()  # read while hidden, as a reader holding it would
+    for acc in [screen.getChildAtIndex(i) for i in range(screen.childCount)]:
+        if acc is not None:
+            acc.getState()
+    press(frame, back)
+    pump(0.5)
+    if front_screen(frame).name != name:
+        fail("came back to %r, not %r" % (front_screen(frame).name, name))
+    state = screen.getState()
+    if not (state.contains(pyatspi.STATE_SHOWING) and state.contains(pyatspi.STATE_VISIBLE)):
+        fail("a reader that read %r while it was hidden does not see it in front again" % name)
+    hidden = [c.name for c in reachable(front_screen(frame)) if not c.getState().contains(pyatspi.STATE_VISIBLE)]
+    if hidden:
+        fail("%r is in front, but its controls read as hidden: %s" % (name, ", ".join(hidden[:5])))
+    print("atspi-check: %r is seen again once it is back in front" % name)
+
+
+def check_focus_carries_count(frame):
+    """After 'Готово' the focus moves on; what takes it must say the count, since labels are not spoken."""
+    pump(0.5)
+    acc = focused_control(frame)
+    said = acc.name + " " + acc.description
+    if "Правильн" not in said or "%" not in said:
+        fail("after 'Готово' the focus is on %r (%r), which does not say the count" % (acc.name, acc.description))
+    print("atspi-check: after 'Готово' the focus says %r" % acc.description)
+
+
+def check_grade_by_tab(frame):
+    """After 'Результат' the focus is on the grade, which Tab also reaches."""
+    pump(0.5)
+    acc = focused_control(frame)
+    if not acc.name.startswith("Оцінка") or not acc.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail("after 'Результат' the focus is on %r, not on the grade" % acc.name)
+    if "Всього" not in acc.description:
+        fail("the grade does not carry the totals (%r)" % acc.description)
+    rows = [c.name for c in reachable(front_screen(frame)) if "загальна кількість" in c.name]
+    if len(rows) != 5:
+        fail("Tab reaches %d rows of the results table, expected 5" % len(rows))
+    print("atspi-check: the grade %r and the table's 5 rows are reached by Tab" % acc.name)
+
+
+def check_options_carry_question(frame):
+    """Each question reaches the pupil with its first option; every option says its text."""
+    labels = [acc for acc in descendants(front_screen(frame)) if acc.getRole() == pyatspi.ROLE_LABEL]
+    for q in range(1, 6):
+        options = [find(frame, "Питання %d, варіант %s" % (q, letter), pyatspi.ROLE_TEXT) for letter in "АБВГ"]
+        if any(not o.description for o in options):
+            fail("an option of question %d has no description" % q)
+        shown = [acc.name for acc in labels if acc.name.startswith("%d. " % q)]
+        if not shown:
+            fail("question %d is not on the screen as text" % q)
+        stem = shown[0].split("\n")[0].split(" ", 1)[1]
+        if not options[0].description.startswith(stem):
+            fail("the first option of question %d does not carry its question: %r" % (q, options[0].description))
+    print("atspi-check: every test question reaches the keyboard with its options")
+
+
+def check_problem4_figures(frame):
+    """Problem 4's table is labels no key reaches: its boxes carry the figures."""
+    boxes = [c for c in reachable(front_screen(frame)) if c.name.startswith(("Італія,", "Англія,"))]
+    if len(boxes) != 2:
+        fail("found %d boxes of problem 4, expected 2" % len(boxes))
+    for box in boxes:
+        if not all(figure in box.description for figure in ("Італії", "Англії", "робочий день", "3")):
+            fail("the box %r does not carry problem 4's figures: %r" % (box.name, box.description))
+    print("atspi-check: problem 4's figures reach its boxes")
 
 
 if __name__ == "__main__":

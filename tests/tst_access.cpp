@@ -11,11 +11,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
+
 
 namespace {
 
@@ -50,10 +53,35 @@ QAccessible::Role fittingRole(const QWidget *w)
         return QAccessible::EditableText;
     if (qobject_cast<const QListWidget *>(w))
         return QAccessible::List;
-    if (qobject_cast<const QLabel *>(w))
-        return QAccessible::Button; // the matching screen's definitions and targets, pressed by Space
+    if (qobject_cast<const QLabel *>(w)) {
+        // The matching screen's definitions and targets are pressed by Space; the
+        // results' rows and grade are read.
+        return w->parentWidget()->objectName() == QLatin1String("Form5") ? QAccessible::Button
+                                                                         : QAccessible::StaticText;
+    }
     return QAccessible::NoRole;
 }
+
+QString description(QObject *object)
+{
+    QAccessibleInterface *iface = accessible(object);
+    return iface ? iface->text(QAccessible::Description) : QString();
+}
+
+// Counts the times a widget comes into view; each time, Qt tells screen readers it is showing.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *w) { w->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -64,9 +92,20 @@ private slots:
     void everyFocusableControlIsNamed_data();
     void everyFocusableControlIsNamed();
     void theWindowIsTheProgramsFrame();
+    void theWindowShowsOnlyTheScreenInFront();
     void namesSayWhereTheControlIs_data();
     void namesSayWhereTheControlIs();
+    void namesReadWithoutPunctuation_data();
+    void namesReadWithoutPunctuation();
+    void everyOptionCarriesItsQuestion();
+    void problemFourFiguresReachItsBoxes_data();
+    void problemFourFiguresReachItsBoxes();
     void targetsNameWhatTheyHold();
+    void carryingIsHeard();
+    void theWayOnCarriesTheResult_data();
+    void theWayOnCarriesTheResult();
+    void resultsAreReachedByTab();
+    void wrongAnswersListReadsNumbers();
     void markingWritesReadableLines_data();
     void markingWritesReadableLines();
     void focusIsFramedOnTheGreen_data();
@@ -87,6 +126,8 @@ void AccessTest::everyFocusableControlIsNamed()
     lessonmap::chooseMode(run, lessonmap::Mode::Learning);
     DesignScreen &form = screenNamed(run.screens(), screen);
     QVERIFY(!accessibleName(&form).isEmpty());
+    // A filler would be taken for layout and never spoken.
+    QCOMPARE(accessible(&form)->role(), QAccessible::Pane);
 
     QStringList focusable;
     for (QWidget *w : form.findChildren<QWidget *>()) {
@@ -117,6 +158,29 @@ void AccessTest::theWindowIsTheProgramsFrame()
     QCOMPARE(iface->text(QAccessible::Name), course::programTitle());
 }
 
+// A screen reader that once read a screen behind keeps it hidden for good: the
+// window offers the screen in front alone, and says when it changes.
+void AccessTest::theWindowShowsOnlyTheScreenInFront()
+{
+    Run run;
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command11")); // creates every screen
+    QAccessibleInterface *window = accessible(&run.screens().window());
+    QVERIFY(window);
+    const auto expectFront = [&](DesignScreen &screen) {
+        QCOMPARE(window->childCount(), 1);
+        QCOMPARE(window->child(0)->object(), &screen);
+        QCOMPARE(window->indexOfChild(accessible(&screen)), 0);
+        QVERIFY(!window->child(0)->state().invisible);
+    };
+    expectFront(screenNamed(run.screens(), "Form1"));
+    QCOMPARE(window->indexOfChild(accessible(&screenNamed(run.screens(), "Form5"))), -1);
+
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command6"));
+    expectFront(screenNamed(run.screens(), "Form5"));
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form5"), "Command2"));
+    expectFront(screenNamed(run.screens(), "Form1"));
+}
+
 void AccessTest::namesSayWhereTheControlIs_data()
 {
     QTest::addColumn<QString>("screen");
@@ -124,24 +188,35 @@ void AccessTest::namesSayWhereTheControlIs_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description"); // how the description begins
 
-    QTest::addRow("cell_first") << "Form3" << "Text1" << "Слово 1, літера 1" << "1. ";
-    QTest::addRow("cell_last_of_a_row") << "Form3" << "Text13" << "Слово 2, літера 7" << "2. ";
-    QTest::addRow("cell_crossing_top") << "Form3" << "Text5" << "Слово 1, літера 5; слово 9, літера 1" << "1. ";
-    QTest::addRow("cell_crossing_first_letter") << "Form3" << "Text20" << "Слово 4, літера 1; слово 9, літера 4"
-                                                << "4. ";
-    QTest::addRow("cell_crossing_last") << "Form3" << "Text56" << "Слово 8, літера 8; слово 9, літера 8" << "8. ";
-    QTest::addRow("option_first") << "Form2" << "Text1" << "Питання 1, варіант A" << "A)";
-    QTest::addRow("option_right") << "Form2" << "Text3" << "Питання 1, варіант C" << "C)";
-    QTest::addRow("option_last") << "Form2" << "Text20" << "Питання 5, варіант D" << "D)";
-    QTest::addRow("definition_top") << "Form5" << "Label6" << "Визначення 1: " << "";
-    QTest::addRow("definition_bottom") << "Form5" << "Label7" << "Визначення 5: " << "";
-    QTest::addRow("target_empty") << "Form5" << "Label14" << "Поле для терміна «Мито»: порожнє" << "";
-    QTest::addRow("turnover") << "Form4" << "Text1" << "Зовнішньоторговий оборот, млн. дол." << "";
-    QTest::addRow("england") << "Form4" << "Text13" << "Англія: " << "";
-    QTest::addRow("sign") << "Form4" << "Text6" << "Калькулятор: знак дії" << "+, -, * або /";
+    QTest::addRow("cell_first") << "Form3" << "Text1" << "Слово 1, 6 літер, літера 1" << "1. ";
+    QTest::addRow("cell_last_of_a_row") << "Form3" << "Text13" << "Слово 2, 7 літер, літера 7" << "2. ";
+    QTest::addRow("cell_crossing_top") << "Form3" << "Text5" << "Слово 1, 6 літер, літера 5, слово 9, 8 літер, літера 1"
+                                       << "1. ";
+    QTest::addRow("cell_crossing_first_letter")
+        << "Form3" << "Text20" << "Слово 4, 5 літер, літера 1, слово 9, 8 літер, літера 4" << "4. ";
+    QTest::addRow("cell_crossing_last") << "Form3" << "Text56"
+                                        << "Слово 8, 8 літер, літера 8, слово 9, 8 літер, літера 8" << "8. ";
+    QTest::addRow("option_first") << "Form2" << "Text1" << "Питання 1, варіант А" << "";
+    QTest::addRow("option_right") << "Form2" << "Text3" << "Питання 1, варіант В" << "";
+    QTest::addRow("option_last") << "Form2" << "Text20" << "Питання 5, варіант Г" << "";
+    QTest::addRow("wrong_list") << "Form2" << "List1" << "Неправильно виконані завдання" << "";
+    QTest::addRow("definition_top") << "Form5" << "Label6" << "Визначення 1, " << "Пробіл бере визначення";
+    QTest::addRow("definition_bottom") << "Form5" << "Label7" << "Визначення 5, " << "";
+    QTest::addRow("target_empty") << "Form5" << "Label14" << "Поле для терміна Мито, порожнє" << "";
+    QTest::addRow("turnover") << "Form4" << "Text1" << "Зовнішньоторговий оборот, у мільйонах доларів" << "Задача 1.";
+    QTest::addRow("exchange") << "Form4" << "Text3" << "Скільки гривень потрібно для обміну?" << "Задача 2.";
+    QTest::addRow("england") << "Form4" << "Text13" << "Англія, " << "Задача 4.";
+    QTest::addRow("first_number") << "Form4" << "Text5" << "Калькулятор, перше число" << "Введіть число1";
+    QTest::addRow("sign") << "Form4" << "Text6" << "Калькулятор, знак дії" << "плюс, мінус";
     QTest::addRow("equals") << "Form4" << "Command4" << "Дорівнює" << "";
     QTest::addRow("notes") << "Form3" << "Text57" << "Конспект" << "";
     QTest::addRow("about") << "Form1" << "Text1" << "Про програму" << "";
+    QTest::addRow("about_ok") << "Form1" << "Command10" << "Гаразд" << "";
+    QTest::addRow("results_in_menu") << "Form1" << "Command8" << "Результати уроку" << "";
+    QTest::addRow("exit_at_start") << "Form1" << "Command2" << "Вихід" << "Завершує програму одразу, результати не";
+    QTest::addRow("exit_at_results") << "Form6" << "Command1" << "Вихід" << "Завершує програму одразу, результати не";
+    QTest::addRow("table_row") << "Form6" << "Label4" << "Відгадай кросворд, загальна кількість 9" << "";
+    QTest::addRow("grade_unset") << "Form6" << "Label33" << "Оцінка, ще не виставлена" << "";
 }
 
 void AccessTest::namesSayWhereTheControlIs()
@@ -167,6 +242,76 @@ void AccessTest::namesSayWhereTheControlIs()
              qPrintable(iface->text(QAccessible::Description)));
 }
 
+void AccessTest::namesReadWithoutPunctuation_data()
+{
+    everyFocusableControlIsNamed_data();
+}
+
+// A screen reader reads a colon, a semicolon, quotes and brackets aloud inside a
+// name; an instruction is said once on a screen, not on every control.
+void AccessTest::namesReadWithoutPunctuation()
+{
+    QFETCH(QString, screen);
+    Run run;
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command11"));
+    DesignScreen &form = screenNamed(run.screens(), screen);
+    const QRegularExpression spokenAloud(QStringLiteral("[:;«»\"()]"));
+    QHash<QString, QStringList> saidOn;
+    for (QWidget *w : form.findChildren<QWidget *>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QString name = accessibleName(w);
+        QVERIFY2(!name.contains(spokenAloud), qPrintable(w->objectName() + ": " + name));
+        if (const QString d = description(w); d.size() > 40)
+            saidOn[d] << w->objectName();
+    }
+    for (auto it = saidOn.cbegin(); it != saidOn.cend(); ++it) {
+        // The cells of a word share its clue, the answer boxes their problem: course text, not instructions.
+        const bool courseText = screen == QLatin1String("Form3") || screen == QLatin1String("Form4");
+        QVERIFY2(it.value().size() == 1 || (courseText && it.key().contains(QLatin1Char('.'))),
+                 qPrintable(it.value().join(u' ') + ": " + it.key()));
+    }
+}
+
+// A cell says its question and option in words: the first cell of a question
+// the question too, every cell its option's text without the Latin letter.
+void AccessTest::everyOptionCarriesItsQuestion()
+{
+    Run run;
+    DesignScreen &form = screenNamed(run.screens(), "Form2");
+    for (int q = 0; q < 5; ++q) {
+        const QStringList lines = course::text(QStringLiteral("test-question-%1").arg(q + 1)).split('\n');
+        QVERIFY(lines.size() >= 5);
+        const QString stem = lines.first().section(QLatin1Char(' '), 1);
+        for (int k = 0; k < 4; ++k) {
+            QWidget *cell = control(&form, QStringLiteral("Text%1").arg(q * 4 + k + 1));
+            const QString said = description(cell);
+            const QString option = lines.at(lines.size() - 4 + k).mid(3);
+            QVERIFY2(said.endsWith(option), qPrintable(said));
+            QVERIFY2(said.contains(stem) == (k == 0), qPrintable(said));
+            QVERIFY2(!said.contains(QRegularExpression("[A-D]\\)")), qPrintable(said));
+        }
+    }
+}
+
+void AccessTest::problemFourFiguresReachItsBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addRow("italy") << "Text12";
+    QTest::addRow("england") << "Text13";
+}
+
+// The table of working days is labels that no key reaches: its boxes carry it.
+void AccessTest::problemFourFiguresReachItsBoxes()
+{
+    QFETCH(QString, box);
+    Run run;
+    const QString said = description(control(&screenNamed(run.screens(), "Form4"), box));
+    QVERIFY2(said.contains(course::text("problem-4-figures")), qPrintable(said));
+    for (const char *figure : {"Італії", "Англії", "1\u00a0робочий день", "4\u00a0робочих дні", "3\u00a0робочих дні"})
+        QVERIFY2(said.contains(QString::fromUtf8(figure)), figure);
+}
+
 void AccessTest::targetsNameWhatTheyHold()
 {
     Run run;
@@ -177,13 +322,127 @@ void AccessTest::targetsNameWhatTheyHold()
     QVERIFY(tabTo(&form, "Label13"));
     pressKey(Qt::Key_Space);
     QCOMPARE(accessibleName(control(&form, "Label13")),
-             QStringLiteral("Поле для терміна «Імпортні квоти»: ") + definition->text());
+             QStringLiteral("Поле для терміна Імпортні квоти, ") + definition->text());
     // An empty target dragged over it empties it, and its name says so.
     QTest::mousePress(form.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       form.mapTo(form.window(), control(&form, "Label14")->geometry().center()));
     QTest::mouseRelease(form.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                         form.mapTo(form.window(), control(&form, "Label13")->geometry().center()));
-    QCOMPARE(accessibleName(control(&form, "Label13")), QString("Поле для терміна «Імпортні квоти»: порожнє"));
+    QCOMPARE(accessibleName(control(&form, "Label13")), QString("Поле для терміна Імпортні квоти, порожнє"));
+}
+
+// A name change of the focused control is not spoken: what is carried reads as
+// checked, and each step is spoken as a notification that comes into view.
+void AccessTest::carryingIsHeard()
+{
+    Run run;
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command12"));
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command6"));
+    auto &form = static_cast<Form5 &>(screenNamed(run.screens(), "Form5"));
+    QWidget *definition = control(&form, "Label9");
+    QWidget *news = control(&form, "DragNews");
+    QCOMPARE(accessible(news)->role(), QAccessible::Notification);
+    QAccessibleActionInterface *actions = accessible(definition)->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"Space"});
+    ShowCounter heard(news);
+
+    QVERIFY(tabTo(&form, "Label9"));
+    QVERIFY(!accessible(definition)->state().checked);
+    pressKey(Qt::Key_Space);
+    QVERIFY(accessible(definition)->state().checkable);
+    QVERIFY(accessible(definition)->state().checked);
+    QCOMPARE(accessibleName(news), QString("Взято, визначення 4"));
+    QCOMPARE(heard.shows, 1);
+
+    pressKey(Qt::Key_Escape);
+    QVERIFY(!accessible(definition)->state().checked);
+    QCOMPARE(accessibleName(news), QString("Повернуто на місце, визначення 4"));
+    QCOMPARE(heard.shows, 2);
+
+    pressKey(Qt::Key_Space);
+    QVERIFY(tabTo(&form, "Label16"));
+    pressKey(Qt::Key_Space);
+    QVERIFY(!accessible(definition)->state().checked);
+    QCOMPARE(accessibleName(news), QString("Покладено в поле для терміна Субсидії вітчизняним виробникам"));
+    QCOMPARE(heard.shows, 4);
+    QCOMPARE(focused(), control(&form, "Label16"));
+}
+
+void AccessTest::theWayOnCarriesTheResult_data()
+{
+    lessonmap::addExerciseRows();
+}
+
+// Only what takes the focus is spoken: the way on, focused by "Готово", says the count and percentage.
+void AccessTest::theWayOnCarriesTheResult()
+{
+    const lessonmap::Exercise &e = lessonmap::fetchExercise();
+    Run run;
+    ExerciseScreen &form = lessonmap::open(run, e, lessonmap::Mode::Testing);
+    QVERIFY(tabTo(&form, e.done));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(focused(), control(&form, e.wayOn));
+    const QString said = description(focused());
+    const QString percentSaid = control<QLabel>(&form, e.percent)->text().simplified();
+    QCOMPARE(said, control<QLabel>(&form, e.count)->text().simplified() + ", " + percentSaid.at(0).toLower()
+                       + percentSaid.mid(1));
+    QVERIFY2(said.contains(QRegularExpression(" 0, відсоток 0[.,]00%$")), qPrintable(said));
+}
+
+// The teacher may be called, but the pupil hears the grade: "Результат" hands the
+// focus to it, and Tab reaches every row of the table.
+void AccessTest::resultsAreReachedByTab()
+{
+    Run run;
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command11"));
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command8"));
+    DesignScreen &form = screenNamed(run.screens(), "Form6");
+    // No notes are open: "Закрити конспект" closes nothing and is passed over.
+    QVERIFY(!tabTo(&form, "Command3"));
+    QVERIFY(tabTo(&form, "Command4"));
+    pressKey(Qt::Key_Space);
+    auto *grade = control<QLabel>(&form, "Label33");
+    QCOMPARE(focused(), grade);
+    QCOMPARE(accessibleName(grade), grade->text());
+    QVERIFY2(description(grade).startsWith("Всього, загальна кількість 28, виконаних завдань 0, відсоток виконання 0"),
+             qPrintable(description(grade)));
+    for (const char *row : {"Label1", "Label4", "Label7", "Label10", "Label13"}) {
+        QVERIFY2(tabTo(&form, row), row);
+        QVERIFY2(accessibleName(focused()).contains(", виконаних завдань 0, відсоток виконання 0"),
+                 qPrintable(accessibleName(focused())));
+        QVERIFY2(accessibleName(focused()).endsWith("час виконання, хвилин 0, секунд 0"),
+                 qPrintable(accessibleName(focused())));
+    }
+    QVERIFY(tabTo(&form, "Command5"));
+    pressKey(Qt::Key_Space);
+    QVERIFY(tabTo(&form, "Command3"));
+    pressKey(Qt::Key_Space);
+    QVERIFY(!tabTo(&form, "Command3"));
+}
+
+// The list is named by its heading; the arrow keys go through the question numbers only.
+void AccessTest::wrongAnswersListReadsNumbers()
+{
+    Run run;
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command12"));
+    DesignScreen &form = screenNamed(run.screens(), "Form2");
+    run.screens().show(form);
+    QVERIFY(tabTo(&form, "Text8")); // question 2, option D: right
+    pressKey(Qt::Key_Space);
+    QVERIFY(tabTo(&form, "Command3"));
+    pressKey(Qt::Key_Space);
+    QVERIFY(tabTo(&form, "List1"));
+    QAccessibleInterface *list = accessible(focused());
+    QStringList heard;
+    for (int i = 0; i < 4; ++i) {
+        auto *item = static_cast<QListWidget *>(focused())->currentItem();
+        QVERIFY(item);
+        heard << item->data(Qt::AccessibleTextRole).toString();
+        pressKey(Qt::Key_Down);
+    }
+    QCOMPARE(heard, (QStringList{"1", "3", "4", "5"}));
+    QCOMPARE(list->text(QAccessible::Name), QString("Неправильно виконані завдання"));
 }
 
 void AccessTest::markingWritesReadableLines_data()

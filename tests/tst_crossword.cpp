@@ -329,7 +329,7 @@ void CrosswordTest::tabOrder()
     Run run;
     Form3 *form = open(run, mode);
     QVERIFY(form);
-    QTRY_COMPARE(focusName(), QString("Command2"));
+    QTRY_COMPARE(focusName(), QString("Text1"));
     if (markFirst) {
         click(control<QPushButton>(form, "Command2"));
         QVERIFY(!control<QPushButton>(form, "Command2")->isEnabled());

@@ -97,9 +97,9 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
     add("menu_after_the_mode", QStringList{testing}, "Form1/Command1");
     add("matching_by_first_task", QStringList{testing, "Form1/Command1"}, "Form5/Label6");
     add("matching_from_menu", QStringList{learning, "Form1/Command6"}, "Form5/Label6");
-    add("crossword_from_menu", QStringList{testing, "Form1/Command4"}, "Form3/Command2");
+    add("crossword_from_menu", QStringList{testing, "Form1/Command4"}, "Form3/Text1");
     add("crossword_after_matching", QStringList{testing, "Form1/Command1", "Form5/Command1", "Form5/Command3"},
-        "Form3/Command2");
+        "Form3/Text1");
     add("test_from_menu", QStringList{learning, "Form1/Command5"}, "Form2/Text1");
     add("test_after_crossword", QStringList{testing, "Form1/Command4", "Form3/Command2", "Form3/Command1"},
         "Form2/Text1");
@@ -115,6 +115,8 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
     add("results_after_result",
         QStringList{testing, "Form1/Command8", "Form6/Command4", "Form6/Command2", "Form1/Command8"},
         "Form6/Command2");
+    // "Результат" greys itself under the key and hands the focus to the grade it wrote.
+    add("grade_after_result", QStringList{testing, "Form1/Command8", "Form6/Command4"}, "Form6/Label33");
     add("menu_from_matching", QStringList{testing, "Form1/Command6", "Form5/Command2"}, "Form1/Command1");
     add("menu_from_crossword", QStringList{testing, "Form1/Command4", "Form3/Command3"}, "Form1/Command1");
     add("menu_from_test", QStringList{testing, "Form1/Command5", "Form2/Command2"}, "Form1/Command1");
@@ -149,9 +151,6 @@ void KeyboardFocusTest::arrivalFocusIsHarmless()
     QTRY_COMPARE(focusName(), focus);
     QCOMPARE(run.front()->objectName(), focus.section('/', 0, 0));
 
-    // The crossword's first focus is "Готово", as its screen is designed.
-    if (focus == QLatin1String("Form3/Command2"))
-        return;
     const Stakes before = Stakes::of(run);
     press(run, Qt::Key(key));
     press(run, Qt::Key(key));

@@ -4,6 +4,7 @@
 #include "ui/FocusMark.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +16,24 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// A plain widget reads as a filler, which screen readers take for layout and never
+// name; a screen is a named panel, announced whenever the focus moves onto it.
+QAccessibleInterface *screenFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("DesignScreen") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+    return nullptr;
+}
+} // namespace
+
 DesignScreen::DesignScreen(QWidget *parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(screenFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     vb::setBackColour(this, vb::Green);
     setAutoFillBackground(true);
     resize(kDesignWidthPx, kDesignHeightPx);

@@ -11,6 +11,8 @@ namespace {
 
 // Set on every source: the LabelDrag that carries it, for its accessible interface.
 constexpr char kCarrierProperty[] = "lessonLabelDrag";
+// Set on the one widget whose showing screen readers speak as news.
+constexpr char kNewsProperty[] = "lessonDragNews";
 
 class DragOutline : public QWidget
 {
@@ -65,10 +67,18 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = drag_ && drag_->carried() == widget();
+        return s;
+    }
+
     QStringList keyBindingsForAction(const QString &name) const override
     {
         if (name == pressAction())
-            return {QStringLiteral("Space"), QStringLiteral("Return")};
+            return {QStringLiteral("Space")};
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 
@@ -81,6 +91,9 @@ QAccessibleInterface *dragSourceFactory(const QString &, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    // Orca speaks a notification each time it comes into view.
+    if (widget->property(kNewsProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     auto *drag = qobject_cast<LabelDrag *>(widget->property(kCarrierProperty).value<QObject *>());
     return drag ? new DragSourceAccessible(widget, drag) : nullptr;
 }
@@ -100,8 +113,14 @@ bool isCarryKey(const QKeyEvent *key)
 
 } // namespace
 
-LabelDrag::LabelDrag(QWidget *screen) : QObject(screen), screen_(screen), outline_(new DragOutline(screen))
+LabelDrag::LabelDrag(QWidget *screen)
+    : QObject(screen), screen_(screen), outline_(new DragOutline(screen)), news_(new QWidget(screen))
 {
+    news_->setObjectName(QStringLiteral("DragNews"));
+    news_->setProperty(kNewsProperty, true);
+    news_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    news_->setGeometry(0, 0, 1, 1);
+    news_->hide();
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(dragSourceFactory);
         return true;
@@ -133,7 +152,10 @@ bool LabelDrag::eventFilter(QObject *watched, QEvent *event)
             cancel();
         } else if (event->type() == QEvent::KeyPress && carrier_ == Carrier::Keyboard
                    && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            QWidget *carried = dragged_;
             cancel();
+            if (carried)
+                emit putBack(carried);
             return true;
         }
         return false;
@@ -206,19 +228,46 @@ void LabelDrag::press(QWidget *source)
         pickUp(source);
 }
 
+QWidget *LabelDrag::carried() const
+{
+    return carrier_ == Carrier::Keyboard ? dragged_.data() : nullptr;
+}
+
+void LabelDrag::announce(const QString &message)
+{
+    news_->setAccessibleName(message);
+    news_->hide();
+    news_->show();
+}
+
+void LabelDrag::setCarried(QWidget *source, Carrier carrier)
+{
+    QWidget *before = carried();
+    dragged_ = source;
+    carrier_ = carrier;
+    QWidget *now = carried();
+    for (QWidget *changed : {before, now}) {
+        if (changed && before != now) {
+            QAccessible::State checked;
+            checked.checked = true;
+            QAccessibleStateChangeEvent event(changed, checked);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
 void LabelDrag::begin(QWidget *source, QPoint pressPos)
 {
-    dragged_ = source;
-    carrier_ = Carrier::Mouse;
+    setCarried(source, Carrier::Mouse);
     grabOffset_ = pressPos;
     coverCarried();
 }
 
 void LabelDrag::pickUp(QWidget *source)
 {
-    dragged_ = source;
-    carrier_ = Carrier::Keyboard;
+    setCarried(source, Carrier::Keyboard);
     coverCarried();
+    emit pickedUp(source);
 }
 
 void LabelDrag::coverCarried()
@@ -245,7 +294,6 @@ void LabelDrag::end(QPoint pos)
 
 void LabelDrag::cancel()
 {
-    dragged_ = nullptr;
-    carrier_ = Carrier::None;
+    setCarried(nullptr, Carrier::None);
     outline_->hide();
 }

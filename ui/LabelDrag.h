@@ -17,7 +17,8 @@ class QWidget;
 // The keyboard carries the same way: Space or Enter on a source with a caption
 // picks it up (the outline stays on it), Space or Enter on a target drops it
 // there through the same `dropped`, Escape or leaving the screen puts it back.
-// Picking up another source replaces what is carried.
+// Picking up another source replaces what is carried. While a source is carried
+// it reads to screen readers as checked, and announce() says aloud what happened.
 class LabelDrag : public QObject
 {
     Q_OBJECT
@@ -31,9 +32,18 @@ public:
     // What Space or Enter on `source` does, also when a screen reader presses it.
     void press(QWidget *source);
 
+    // What the keyboard carries, or null.
+    QWidget *carried() const;
+
+    // Speaks a message through the screen reader, without moving the focus.
+    void announce(const QString &message);
+
 signals:
     // The DragDrop of `target`, with the dragged control as its source.
     void dropped(QWidget *target, QWidget *source);
+    // The keyboard took `source` up, or put it back where it was.
+    void pickedUp(QWidget *source);
+    void putBack(QWidget *source);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,9 +59,11 @@ private:
     void end(QPoint pos);
     void cancel();
     void coverCarried();
+    void setCarried(QWidget *source, Carrier carrier);
 
     QWidget *screen_;
     QWidget *outline_;
+    QWidget *news_;
     QList<QWidget *> targets_;
     QPointer<QWidget> dragged_;
     Carrier carrier_ = Carrier::None;

@@ -12,10 +12,50 @@
 
 namespace {
 // Borderless, the window would read as a bare filler; it is the program's one frame.
+// Its children are the screen in front and nothing of the screens behind it: a screen
+// reader that once read a hidden screen keeps it hidden in its cache for good.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(ScreenStack *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> all = children();
+        return index >= 0 && index < all.size() ? all.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(children().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (QAccessibleInterface *c : children())
+            if (c->rect().contains(x, y))
+                return c;
+        return nullptr;
+    }
+
+private:
+    QList<QAccessibleInterface *> children() const
+    {
+        QList<QAccessibleInterface *> shown;
+        const auto *window = static_cast<const ScreenStack *>(widget());
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *c = QAccessibleWidget::child(i);
+            auto *screen = c ? qobject_cast<DesignScreen *>(c->object()) : nullptr;
+            if (c && (!screen || screen == window->front()))
+                shown.append(c);
+        }
+        return shown;
+    }
+};
+
 QAccessibleInterface *windowFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("ScreenStack") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new WindowAccessible(static_cast<ScreenStack *>(object));
     return nullptr;
 }
 } // namespace
@@ -48,9 +88,17 @@ void ScreenStack::bringToFront(DesignScreen *screen)
     screen->setGeometry(rect());
     screen->show();
     screen->raise();
-    if (front_)
-        front_->hide();
+    DesignScreen *behind = front_;
+    if (behind)
+        behind->hide();
     front_ = screen;
+    // To a screen reader the window's one child is replaced: one goes, one comes.
+    if (behind) {
+        QAccessibleEvent gone(behind, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+    }
+    QAccessibleEvent came(screen, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&came);
     // After the hiding: hiding the screen that held the focus hands it on to
     // whatever control comes next in the window, on any screen.
     if (corner_)

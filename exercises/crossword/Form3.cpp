@@ -45,6 +45,19 @@ QString clueCaption(const QStringList &definitions)
     return caption + crlf;
 }
 
+// "6 літер", "3 літери", "1 літера": the count as Ukrainian agrees a noun with it.
+QString letterCount(qsizetype n)
+{
+    const qsizetype lastTwo = n % 100;
+    const qsizetype last = n % 10;
+    QString noun = QStringLiteral("літер");
+    if (last == 1 && lastTwo != 11)
+        noun = QStringLiteral("літера");
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        noun = QStringLiteral("літери");
+    return QString::number(n) + QLatin1Char(' ') + noun;
+}
+
 // A pasted character outside the Basic Multilingual Plane still counts as one.
 qsizetype characterCount(const QString &text)
 {
@@ -131,8 +144,8 @@ void Form3::addGrid()
     }
 }
 
-// Each cell is named by its place in its word, a crossing cell by both places,
-// and described by the clues of those words.
+// Each cell is named by its word with the word's length and by its place in the
+// word, a crossing cell by both, and described by the clues of those words.
 void Form3::setUpAccess()
 {
     setAccessibleName(title_->text());
@@ -143,17 +156,18 @@ void Form3::setUpAccess()
     for (const CrosswordWord &word : grid.words()) {
         for (std::size_t i = 0; i < word.cells.size(); ++i) {
             const std::size_t cell = std::size_t(word.cells[i] - 1);
-            const QString place = names.at(cell).isEmpty() ? QStringLiteral("Слово %1, літера %2")
-                                                           : QStringLiteral("слово %1, літера %2");
-            names.at(cell) << place.arg(word.number).arg(i + 1);
+            const QString place = names.at(cell).isEmpty() ? QStringLiteral("Слово %1, %2, літера %3")
+                                                           : QStringLiteral("слово %1, %2, літера %3");
+            names.at(cell) << place.arg(word.number).arg(letterCount(qsizetype(word.cells.size()))).arg(i + 1);
             if (word.number <= clues.size())
                 descriptions.at(cell) << QStringLiteral("%1. %2").arg(word.number).arg(clues.at(word.number - 1));
         }
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
-        cells_.at(i)->setAccessibleName(names.at(i).join(QStringLiteral("; ")));
+        cells_.at(i)->setAccessibleName(names.at(i).join(QStringLiteral(", ")));
         cells_.at(i)->setAccessibleDescription(descriptions.at(i).join(QLatin1Char(' ')));
     }
+    readResultFrom(count_, percent_);
 }
 
 void Form3::load()
@@ -164,8 +178,9 @@ void Form3::load()
 QWidget *Form3::arrivalFocus() const
 {
     QWidget *target = lastFocus_;
+    // Not "Готово", which would mark the untouched grid: the work starts at cell 1.
     if (!target || !target->isEnabled() || target->isHidden() || target->focusPolicy() == Qt::NoFocus)
-        target = next_->isEnabled() ? static_cast<QWidget *>(next_) : done_;
+        target = next_->isEnabled() ? static_cast<QWidget *>(next_) : cell(1);
     return target;
 }
 

@@ -3,6 +3,7 @@
 #include "app/NumberFormat.h"
 #include "content/CourseText.h"
 #include "ui/LabelDrag.h"
+#include "ui/SpokenName.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -132,32 +133,47 @@ void Form5::addResultsAndButtons()
 }
 
 // The pupil tabs as one reads the screen, row by row: a term's field, then the
-// definition beside it; then along the buttons.
+// definition beside it; then along the buttons. How to carry is said once, on the
+// first definition, where the focus arrives.
 void Form5::setUpAccess()
 {
     setAccessibleName(title_->text());
     QList<QWidget *> order;
     for (int row = 0; row < matching::kRows; ++row) {
         nameTarget(row);
-        targets_[row]->setAccessibleDescription(
-            QStringLiteral("Пробіл або Enter: покласти сюди взяте визначення або взяти текст цього поля"));
         definitions_[row]->setAccessibleName(
-            QStringLiteral("Визначення %1: %2").arg(row + 1).arg(definitions_[row]->text()));
-        definitions_[row]->setAccessibleDescription(QStringLiteral(
-            "Пробіл або Enter: взяти, потім Пробіл або Enter на полі терміна: покласти, Escape: скасувати"));
+            QStringLiteral("Визначення %1, %2").arg(row + 1).arg(ui::spokenName(definitions_[row]->text())));
         order << targets_[row] << definitions_[row];
     }
+    definitions_[0]->setAccessibleDescription(
+        QStringLiteral("Пробіл бере визначення, Пробіл на полі терміна кладе його туди, Escape повертає"));
     order << back_ << done_ << notes().openButton() << notes().box() << notes().closeButton() << next_;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
+    readResultFrom(count_, percent_);
+
+    connect(drag_, &LabelDrag::pickedUp, this,
+            [this](QWidget *source) { drag_->announce(QStringLiteral("Взято, ") + carriedName(source)); });
+    connect(drag_, &LabelDrag::putBack, this, [this](QWidget *source) {
+        drag_->announce(QStringLiteral("Повернуто на місце, ") + carriedName(source));
+    });
+}
+
+QString Form5::carriedName(const QWidget *source) const
+{
+    const auto row = std::find(targets_.begin(), targets_.end(), source);
+    if (row != targets_.end())
+        return QStringLiteral("текст поля для терміна ") + terms_[row - targets_.begin()]->text();
+    const auto definition = std::find(definitions_.begin(), definitions_.end(), source);
+    return QStringLiteral("визначення %1").arg(definition - definitions_.begin() + 1);
 }
 
 void Form5::nameTarget(int row)
 {
     const QString caption = targets_[row]->text();
     targets_[row]->setAccessibleName(
-        QStringLiteral("Поле для терміна «%1»: %2")
-            .arg(terms_[row]->text(), caption.isEmpty() ? QStringLiteral("порожнє") : caption));
+        QStringLiteral("Поле для терміна %1, %2")
+            .arg(terms_[row]->text(), caption.isEmpty() ? QStringLiteral("порожнє") : ui::spokenName(caption)));
 }
 
 void Form5::dropOn(QWidget *target, QWidget *source)
@@ -166,8 +182,10 @@ void Form5::dropOn(QWidget *target, QWidget *source)
     if (!label)
         return;
     static_cast<QLabel *>(target)->setText(label->text());
-    if (const auto row = std::find(targets_.begin(), targets_.end(), target); row != targets_.end())
+    if (const auto row = std::find(targets_.begin(), targets_.end(), target); row != targets_.end()) {
         nameTarget(int(row - targets_.begin()));
+        drag_->announce(QStringLiteral("Покладено в поле для терміна ") + terms_[row - targets_.begin()]->text());
+    }
 }
 
 QWidget *Form5::arrivalFocus() const

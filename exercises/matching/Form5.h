@@ -26,6 +26,7 @@ private:
     void addResultsAndButtons();
     void setUpAccess();
     void nameTarget(int row);
+    QString carriedName(const QWidget *source) const;
     void dropOn(QWidget *target, QWidget *source);
     Score markAnswers() override;
 

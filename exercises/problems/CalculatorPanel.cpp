@@ -36,18 +36,17 @@ CalculatorPanel::CalculatorPanel(DesignScreen &screen) : QObject(&screen), scree
     setUpAccess();
 }
 
+// How to use the calculator is said once, on its first box.
 void CalculatorPanel::setUpAccess()
 {
-    firstNumber_->setAccessibleName(QStringLiteral("Калькулятор: перше число"));
-    sign_->setAccessibleName(QStringLiteral("Калькулятор: знак дії"));
-    sign_->setAccessibleDescription(QStringLiteral("+, -, * або /"));
-    secondNumber_->setAccessibleName(QStringLiteral("Калькулятор: друге число"));
+    firstNumber_->setAccessibleName(QStringLiteral("Калькулятор, перше число"));
+    firstNumber_->setAccessibleDescription(instruction_->text());
+    sign_->setAccessibleName(QStringLiteral("Калькулятор, знак дії"));
+    sign_->setAccessibleDescription(
+        QStringLiteral("плюс, мінус, зірочка для множення або скісна риска для ділення"));
+    secondNumber_->setAccessibleName(QStringLiteral("Калькулятор, друге число"));
     equals_->setAccessibleName(QStringLiteral("Дорівнює"));
-    result_->setAccessibleName(QStringLiteral("Калькулятор: результат"));
-    for (QWidget *w : {static_cast<QWidget *>(firstNumber_), static_cast<QWidget *>(sign_),
-                       static_cast<QWidget *>(secondNumber_), static_cast<QWidget *>(equals_)})
-        if (w->accessibleDescription().isEmpty())
-            w->setAccessibleDescription(instruction_->text());
+    result_->setAccessibleName(QStringLiteral("Калькулятор, результат"));
 }
 
 QList<QWidget *> CalculatorPanel::tabChain() const

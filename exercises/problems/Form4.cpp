@@ -5,11 +5,13 @@
 #include "exercises/problems/CalculatorPanel.h"
 #include "exercises/problems/ProblemsLook.h"
 #include "exercises/problems/ProblemsMarking.h"
+#include "ui/SpokenName.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 using namespace font;
@@ -172,29 +174,32 @@ void Form4::addResultsAndButtons()
 }
 
 // Each answer box is named by the question it answers and described by its
-// problem; Tab reads the left half with the calculator, then the right half.
+// problem, problem 4's boxes also by the figures of its table, which no key
+// reaches; Tab reads the left half with the calculator, then the right half.
 void Form4::setUpAccess()
 {
     setAccessibleName(title_->text());
-    const auto name = [](QLineEdit *box, const QString &question, const QLabel *problem) {
-        box->setAccessibleName(question.trimmed());
-        box->setAccessibleDescription(problem->text());
+    // A spoken name drops the question's mark "а)", "1)": a screen reader reads the bracket aloud.
+    static const QRegularExpression enumerator(QStringLiteral("^\\S{1,2}\\)\\s*"));
+    const auto name = [](QLineEdit *box, const QString &question, const QString &problem) {
+        box->setAccessibleName(ui::spokenName(question.trimmed().remove(enumerator)));
+        box->setAccessibleDescription(problem);
     };
-    const auto withUnit = [](const QLabel *caption, const QLabel *unit) {
-        return caption->text().trimmed() + QStringLiteral(", ") + unit->text().trimmed();
-    };
+    // The unit on the screen is abbreviated; a name is spoken, so it is written out.
+    const QString inMillions = QStringLiteral("у мільйонах доларів");
     const auto gain = [this](const QLabel *country) {
-        return country->text().trimmed() + QStringLiteral(": ") + question4_->text().trimmed();
+        return country->text().trimmed() + QStringLiteral(", ") + question4_->text().trimmed();
     };
-    name(turnover_, withUnit(turnoverCaption_, turnoverUnit_), problem1_);
-    name(balance_, withUnit(balanceCaption_, balanceUnit_), problem1_);
-    name(exchange_, exchangeQuestion_->text(), problem2_);
-    name(changeBack_, changeBackQuestion_->text(), problem2_);
-    name(absoluteAdvantage_, absoluteQuestion_->text(), problem3_);
-    name(riceAdvantage_, riceQuestion_->text(), problem3_);
-    name(knitwearAdvantage_, knitwearQuestion_->text(), problem3_);
-    name(italyGain_, gain(italyCaption_), problem4_);
-    name(englandGain_, gain(englandCaption_), problem4_);
+    const QString table4 = problem4_->text() + QLatin1Char(' ') + course::text("problem-4-figures");
+    name(turnover_, turnoverCaption_->text().trimmed() + QStringLiteral(", ") + inMillions, problem1_->text());
+    name(balance_, balanceCaption_->text().trimmed() + QStringLiteral(", ") + inMillions, problem1_->text());
+    name(exchange_, exchangeQuestion_->text(), problem2_->text());
+    name(changeBack_, changeBackQuestion_->text(), problem2_->text());
+    name(absoluteAdvantage_, absoluteQuestion_->text(), problem3_->text());
+    name(riceAdvantage_, riceQuestion_->text(), problem3_->text());
+    name(knitwearAdvantage_, knitwearQuestion_->text(), problem3_->text());
+    name(italyGain_, gain(italyCaption_), table4);
+    name(englandGain_, gain(englandCaption_), table4);
 
     const QList<QWidget *> order = QList<QWidget *>{turnover_, balance_, exchange_, changeBack_}
         + calculator_->tabChain()
@@ -203,6 +208,7 @@ void Form4::setUpAccess()
             notes().openButton(), notes().box(),  notes().closeButton(), toResults_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
+    readResultFrom(count_, percent_);
 }
 
 QWidget *Form4::arrivalFocus() const

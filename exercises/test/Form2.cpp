@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -124,26 +125,40 @@ void Form2::addResultsAndButtons()
                      ScreenId::Problems);
 }
 
-// Each cell is named by its question and option and described by the option's text;
-// Tab goes through the cells question by question, then the list and the buttons.
+// Each cell is named by its question and option and described by the option's
+// text, the first cell of a question by the question too; Tab goes through the
+// cells question by question, then the list and the buttons.
 void Form2::setUpAccess()
 {
     setAccessibleName(title_->text());
+    // The captions letter the options in Latin; spoken names say them in Cyrillic.
+    static const QString kLetters = QStringLiteral("АБВГ");
+    static const QRegularExpression optionLetter(QStringLiteral("^[A-D]\\)\\s*"));
+    static const QRegularExpression questionNumber(QStringLiteral("^\\d+\\.\\s*"));
     QList<QWidget *> order;
     for (int c = 0; c < kCells; ++c) {
         const int q = questionOf(c);
         const int k = c % kOptions;
-        cells_[c]->setAccessibleName(QStringLiteral("Питання %1, варіант %2").arg(q + 1).arg(QChar(u'A' + k)));
+        cells_[c]->setAccessibleName(QStringLiteral("Питання %1, варіант %2").arg(q + 1).arg(kLetters.at(k)));
         const QStringList paragraphs = questions_[q]->text().split(QLatin1Char('\n'));
-        if (paragraphs.size() >= kOptions)
-            cells_[c]->setAccessibleDescription(paragraphs.at(paragraphs.size() - kOptions + k));
+        if (paragraphs.size() >= kOptions) {
+            QString description = paragraphs.at(paragraphs.size() - kOptions + k);
+            description.remove(optionLetter);
+            if (k == 0) {
+                QString question = paragraphs.mid(0, paragraphs.size() - kOptions).join(QLatin1Char(' '));
+                question.remove(questionNumber);
+                description = question + QLatin1Char(' ') + description;
+            }
+            cells_[c]->setAccessibleDescription(description);
+        }
         order << cells_[c];
     }
-    wrongList_->setAccessibleName(QStringLiteral("Неправильні завдання"));
+    wrongList_->setAccessibleName(QStringLiteral("Неправильно виконані завдання"));
     order << wrongList_ << back_ << done_ << notes().openButton() << notes().box() << notes().closeButton()
           << next_;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
+    readResultFrom(count_, percent_);
 }
 
 void Form2::load()
@@ -194,6 +209,18 @@ Score Form2::markAnswers()
 {
     TestMarking result = test::mark(answers_);
     wrongList_->addItems(result.listItems);
+    // The list is named by its heading: to a screen reader its items are the numbers
+    // alone, and the two lines of the heading are passed over by the arrow keys.
+    for (int row = 0; row < wrongList_->count(); ++row) {
+        QListWidgetItem *item = wrongList_->item(row);
+        const QString number = item->text().trimmed();
+        bool isNumber = false;
+        number.toInt(&isNumber);
+        if (isNumber)
+            item->setData(Qt::AccessibleTextRole, number);
+        else
+            item->setFlags(Qt::NoItemFlags);
+    }
     for (int q = 0; q < kQuestions; ++q)
         if (result.right[q])
             vb::setTextColour(cells_[rightCell(q)], vb::Green);
