@@ -6,6 +6,8 @@
 #   scripts/fuzz.sh [SECONDS [NAME...]]   default 15 s each, every target
 # The inputs found so far are kept in build/fuzz/corpus/NAME and grow from run
 # to run; an input that breaks a target is left in build/fuzz/NAME-crash-*.
+# The runs start from one seed (FUZZ_SEED, 1 by default), so that a test run
+# explores the same inputs on every machine of the same speed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-15}"
@@ -45,7 +47,7 @@ for name in "${names[@]}"; do
     mkdir -p "$out/corpus/$name"
     log="$out/$name.log"
     if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        "$out/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        "$out/$name" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$out/$name-" "$out/corpus/$name" >"$log" 2>&1; then
         tail -n 40 "$log" >&2
         echo "fuzz: $name broke; the input is in $out/$name-crash-* (run $out/$name FILE to replay)" >&2

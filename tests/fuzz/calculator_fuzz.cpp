@@ -3,6 +3,7 @@
 #include "exercises/problems/Calculator.h"
 
 #include <cmath>
+#include <limits>
 
 // The calculator's reading and writing of whatever is typed into its boxes:
 // no crash, no undefined behaviour, and the promises of Calculator.h.
@@ -33,10 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const QString shown = calculator::resultText(outcome.result, locale);
     if (shown.isEmpty())
         fuzz::broken("an empty result box");
-    // A result the calculator wrote reads back to itself, rounded to two decimals.
+    // A result the calculator wrote reads back to itself, rounded to two
+    // decimals; a large number's last places are the double's own rounding.
     if (shown != calculator::overflowText() && std::fabs(outcome.result) < 1e12) {
         const double back = calculator::readNumber(shown, locale);
-        if (std::fabs(back - outcome.result) > 0.005 + 1e-9)
+        const double slack = 1e-9 + 8 * std::numeric_limits<double>::epsilon() * std::fabs(outcome.result);
+        if (std::fabs(back - outcome.result) > 0.005 + slack)
             fuzz::broken("the result box does not read back:",
                          QStringLiteral("%1 shown as \"%2\" in %3 reads as %4")
                              .arg(outcome.result, 0, 'g', 17)
