@@ -9,8 +9,9 @@ set(packaging_src ${CMAKE_CURRENT_LIST_DIR})
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 
 # The running window finds its menu entry through the desktop file's name.
+# The program's name is the file's without ".exe", on Windows too.
 target_compile_definitions(lesson PRIVATE
-    LESSON_APP_ID="${LESSON_APP_ID}" LESSON_PROGRAM_NAME="$<TARGET_FILE_NAME:economics>")
+    LESSON_APP_ID="${LESSON_APP_ID}" LESSON_PROGRAM_NAME="$<TARGET_FILE_BASE_NAME:economics>")
 
 # A version bumped in one place only would ship a package that contradicts itself.
 file(STRINGS ${packaging_src}/changelog changelog_head LIMIT_COUNT 1)
