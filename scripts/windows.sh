@@ -266,6 +266,16 @@ size_kb="$(du -sk "$stage" | cut -f 1)"
 # wixl takes paths relative to the folder it runs in.
 (cd "$nsis" && wixl --arch x64 -D Stage="$(realpath --relative-to=. "$stage")" -D Win64=yes \
     -o "$out/$name-x64.msi" economics.wxs files.wxs)
+# wixl writes its tables in code page 0, which has no Cyrillic letters: the MSI
+# is given the Cyrillic code page, and the product's name and the shortcut's
+# are written after that (a short 8.3 name first, as Windows Installer wants).
+title="$(cat content/program-title.txt)"
+printf '\n\n1251\t_ForceCodepage\n' >"$nsis/_ForceCodepage.idt"
+msibuild "$out/$name-x64.msi" -i "$nsis/_ForceCodepage.idt" \
+    -q "UPDATE Property SET Value='$title' WHERE Property='ProductName'" \
+    -q "UPDATE Shortcut SET Name='LESSON|$title' WHERE Shortcut='StartMenuShortcut'"
+msiinfo export "$out/$name-x64.msi" Shortcut | grep -q "|$title" ||
+    { echo "windows: the MSI's shortcut is not named $title" >&2; exit 1; }
 ls -l "$out/$name-setup.exe" "$out/$name-x64.msi" "$out/$name-win64.zip"
 [ "$mode" = --check ] || exit 0
 
@@ -301,29 +311,49 @@ wineserver -w
 
 drive="$WINEPREFIX/drive_c"
 installed="$drive/Program Files/Economics Lesson"
-shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$(cat content/program-title.txt).lnk"
+shortcut_name="Microsoft/Windows/Start Menu/Programs/$(cat content/program-title.txt).lnk"
+shortcut="$drive/ProgramData/$shortcut_name"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\economics-lesson'
 files_of() { (cd "$1" && find . -type f | sort); }
 # What Wine itself writes as it goes (temporary files, its own caches) is left out.
 drive_files() { files_of "$drive" | grep -Eiv '/(temp|inetcache|crashdumps)/' || true; }
 
+# How far a screenshot's layout is from the design's, in per cent: both are cut
+# to ink (whatever is not the green background) and reduced to blocks of 8x8
+# pixels, each the share of its pixels that is ink; the measure is the share of
+# blocks whose ink differs by more than a quarter. Edges drawn with other
+# anti-aliasing move a block's ink by a few per cent; a caption that wraps or
+# moves empties some blocks and fills others. Measured on the start screen:
+# 3 of 12,288 blocks (0.02 %) differ under Wine; with hinted fonts, when
+# "Про програму" wraps and is clipped and a definition breaks elsewhere, 152
+# (1.2 %), 25 of them from the wrapped caption alone.
+layout_limit=0.1
+layout_difference() {
+    local i blocks differ
+    for i in 1 2; do
+        convert "${@:i:1}" -fuzz 30% -fill white -opaque '#00FF00' -fill black +opaque white \
+            -colorspace Gray -scale 12.5% "$out/layout-$i.png"
+    done
+    differ="$(compare -metric AE -fuzz 25% "$out/layout-1.png" "$out/layout-2.png" null: 2>&1 || true)"
+    blocks="$(identify -format '%[fx:w*h]' "$out/layout-2.png")"
+    rm -f "$out/layout-1.png" "$out/layout-2.png"
+    [[ "$differ" =~ ^[0-9]+$ ]] || fail "cannot compare $1 with $2: $differ"
+    awk -v d="$differ" -v n="$blocks" 'BEGIN { printf "%.3f", 100 * d / n }'
+}
+
 # Starts the installed program from its Start-menu shortcut and waits for the
 # start screen; it must match docs/start-screen.png in layout.
 start_screen() {
-    local shot="$1" last="$out/last.png" diff i
+    local shot="$1" diff=""
     wine start /unix "$shortcut" >/dev/null 2>&1
     # The opening animation plays for several seconds; the start screen then stays still.
-    for i in $(seq 60); do
+    for _ in $(seq 60); do
         sleep 0.5
         import -window root "$shot"
-        if [ "$i" -gt 4 ] && [ "$(compare -metric AE "$shot" "$last" null: 2>&1)" = 0 ]; then
-            break
-        fi
-        cp "$shot" "$last"
+        diff="$(layout_difference "$shot" docs/start-screen.png)"
+        awk -v d="$diff" -v l="$layout_limit" 'BEGIN { exit !(d <= l) }' && break
     done
-    rm -f "$last"
-    diff="$(layout_difference "$shot" docs/start-screen.png)"
-    echo "start screen under Wine: $diff % of the design's pixels differ in layout (at most $layout_limit %)"
+    echo "start screen under Wine: $diff % of its 8x8 blocks differ in layout from docs/start-screen.png (at most $layout_limit %)"
     awk -v d="$diff" -v l="$layout_limit" 'BEGIN { exit !(d <= l) }' ||
         fail "the start screen under Wine differs from docs/start-screen.png (see $shot)"
 }
@@ -355,7 +385,12 @@ msi="$(winepath -w "$out/$name-x64.msi")"
 wine msiexec /i "$msi" /qn
 wineserver -w
 diff <(files_of "$stage") <(files_of "$installed") >&2 || fail "the MSI installed other files than the folder holds"
-[ -f "$shortcut" ] || fail "the MSI made no Start-menu shortcut $shortcut"
+# Windows puts the shortcut of a per-machine MSI (ALLUSERS=1) in the common
+# Start menu; Wine's msiexec puts it in the user's.
+if [ ! -f "$shortcut" ]; then
+    shortcut="$(echo "$drive"/users/*/AppData/Roaming/"$shortcut_name")"
+    [ -f "$shortcut" ] || fail "the MSI made no Start-menu shortcut"
+fi
 start_screen "$out/start-screen-msi.png"
 wineserver -k
 wine msiexec /x "$msi" /qn
