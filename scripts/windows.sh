@@ -235,29 +235,33 @@ echo "The folder: $(find "$stage" -type f | wc -l) files, $(du -sh "$stage" | cu
 rm -f "$out"/economics-lesson-*-setup.exe "$out"/economics-lesson-*-x64.msi "$out"/economics-lesson-*-win64.zip
 (cd "$stage_root" && zip -qrX "$out/$name-win64.zip" "$name")
 
-# NSIS: the install and uninstall lists of the folder's files, deepest folders removed first.
+# NSIS: the install and uninstall lists of a folder's files, deepest folders removed last.
 nsis="$app_build/windows"
-{
-    (cd "$stage" && find . -type d | sort) | while read -r dir; do
+nsis_setup() { # STAGED_FOLDER SETUP.EXE [makensis options]
+    local folder="$1" setup="$2" lists
+    shift 2
+    lists="$(mktemp -d "$out/nsis.XXXXXX")"
+    (cd "$folder" && find . -type d | sort) | while read -r dir; do
         d="${dir#.}"
         echo "SetOutPath \"\$INSTDIR${d//\//\\}\""
-        find "$stage$d" -maxdepth 1 -type f -printf "File \"$stage$d/%f\"\n" | sort
-    done
-    echo "SetOutPath \"\$INSTDIR\""
-} >"$nsis/install-files.nsh"
-{
-    (cd "$stage" && find . -type f | sort) | while read -r f; do
-        f="${f#./}"
-        echo "Delete \"\$INSTDIR\\${f//\//\\}\""
-    done
-    (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r d; do
-        d="${d#./}"
-        echo "RMDir \"\$INSTDIR\\${d//\//\\}\""
-    done
-} >"$nsis/uninstall-files.nsh"
-size_kb="$(du -sk "$stage" | cut -f 1)"
-(cd "$nsis" && makensis -V2 -INPUTCHARSET UTF8 -DOUTFILE="$out/$name-setup.exe" \
-    -DSIZE_KB="$size_kb" setup.nsi)
+        find "$folder$d" -maxdepth 1 -type f -printf "File \"$folder$d/%f\"\n" | sort
+    done >"$lists/install-files.nsh"
+    echo "SetOutPath \"\$INSTDIR\"" >>"$lists/install-files.nsh"
+    {
+        (cd "$folder" && find . -type f | sort) | while read -r f; do
+            f="${f#./}"
+            echo "Delete \"\$INSTDIR\\${f//\//\\}\""
+        done
+        (cd "$folder" && find . -mindepth 1 -type d | sort -r) | while read -r d; do
+            d="${d#./}"
+            echo "RMDir \"\$INSTDIR\\${d//\//\\}\""
+        done
+    } >"$lists/uninstall-files.nsh"
+    (cd "$nsis" && makensis -V2 -INPUTCHARSET UTF8 -DOUTFILE="$setup" -DLISTS="$lists" \
+        -DSIZE_KB="$(du -sk "$folder" | cut -f 1)" "$@" setup.nsi)
+    rm -rf "$lists"
+}
+nsis_setup "$stage" "$out/$name-setup.exe"
 
 # wixl: the components from wixl-heat over the same folder.
 (cd "$stage_root" && find "$name" -type f | sort) |
@@ -358,14 +362,27 @@ start_screen() {
         fail "the start screen under Wine differs from docs/start-screen.png (see $shot)"
 }
 
-# The set-up program, silently, as an administrator does for a whole room.
+# The set-up program, silently, as an administrator does for a whole room: first
+# an older version with a file the newer one no longer has, then this one over it.
 before="$out/drive-before.txt"
 drive_files >"$before"
+old="$out/old"
+rm -rf "$old"
+cp -r "$stage" "$old"
+echo "Dropped in a later version." >"$old/old-notes.txt"
+nsis_setup "$old" "$out/old-setup.exe" -DVERSION=0.9
+wine "$out/old-setup.exe" /S
+wineserver -w
+[ -f "$installed/old-notes.txt" ] || fail "the older set-up program did not install"
 wine "$out/$name-setup.exe" /S
 wineserver -w
+rm -rf "$old" "$out/old-setup.exe"
+[ ! -e "$installed/old-notes.txt" ] || fail "installing over an older version left its files"
 [ -f "$installed/economics.exe" ] || fail "the set-up program did not install economics.exe"
 diff <(files_of "$stage") <(files_of "$installed" | grep -vx './uninstall.exe') >&2 ||
     fail "the set-up program installed other files than the folder holds"
+desktop="$drive/users/Public/Desktop/$(cat content/program-title.txt).lnk"
+[ -f "$desktop" ] || fail "no desktop shortcut $desktop"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
 registry="$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')"
 for value in DisplayName DisplayVersion Publisher DisplayIcon QuietUninstallString EstimatedSize; do
