@@ -294,6 +294,8 @@ started=$SECONDS
 tests_prefix="$out/wine-tests"
 rm -rf "$tests_prefix" "$tests_prefix.lock"
 wine_prefixes+=("$tests_prefix")
+# The wrapper makes the prefix on first use; made here, no test pays for it.
+WINEPREFIX="$tests_prefix" scripts/wine-run.sh -- cmd /c exit 0
 WINEPREFIX="$tests_prefix" ctest --test-dir "$app_build" --output-on-failure -j "$jobs"
 WINEPREFIX="$tests_prefix" wineserver -k 2>/dev/null || true
 echo "The tests ran under Wine in $((SECONDS - started)) s"

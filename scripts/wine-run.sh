@@ -39,12 +39,18 @@ export WINEDLLOVERRIDES="mscoree,mshtml=" # no questions about Mono and Gecko
 # The tests are headless: no X display for this prefix's Wine session.
 unset DISPLAY WAYLAND_DISPLAY
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# A prefix is ready once wineboot has finished with it; until then its files
+# are there but half written. Parallel tests wait for the one that makes it.
+ready="$WINEPREFIX/.economics-lesson-ready"
+if [ ! -f "$ready" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
-    # Parallel tests wait for the one that makes the prefix.
     exec 8>"$WINEPREFIX.lock"
     flock 8
-    [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+    if [ ! -f "$ready" ]; then
+        wineboot --init >/dev/null 2>&1
+        wineserver -w
+        touch "$ready"
+    fi
     exec 8>&-
 fi
 exec wine "$@"
