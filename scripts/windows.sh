@@ -55,6 +55,7 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM # so that the cleanup runs then too
 
 # ---------------------------------------------------------------- Qt for Windows
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
