@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test
 # headless; checks every screen over the AT-SPI bus, runs the benchmark once and
-# checks the Debian package; then runs the tests again in a build with
-# AddressSanitizer and UBSan.
+# checks the Debian package and the Windows build under Wine; then runs the
+# tests again in a build with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh hunspell hunspell-uk
@@ -31,6 +31,9 @@ scripts/fuzz.sh 15
 
 # The Debian package: its validators, lintian, and the unpacked program on a real X server.
 scripts/package-check.sh
+
+# Windows: cross-built, its tests, set-up program and MSI under Wine (scripts/windows.sh).
+scripts/windows.sh --check
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DLESSON_WERROR=ON -DLESSON_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"

@@ -259,6 +259,9 @@ void ContentTest::typography()
 
 void ContentTest::spelling()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the spelling is checked with hunspell and its Ukrainian dictionary, which run on Linux only");
+#endif
     // Words the dictionary lacks, each with the reason it stays.
     const std::map<QString, const char *> allowed{
         {QStringLiteral("дол"), "the abbreviation of долар in the unit \"млн дол. США\""},

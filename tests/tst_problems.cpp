@@ -75,7 +75,12 @@ void ProblemsTest::controlsStandAtTheirPlaces_data()
     QTest::addColumn<quint32>("backColour");
 
     const QString tnr = "Times New Roman";
+#ifdef Q_OS_WIN
+    // Windows draws the design's bitmap face with its TrueType twin.
+    const QString sans = "Microsoft Sans Serif";
+#else
     const QString sans = "MS Sans Serif";
+#endif
     const quint32 red = vb::Red;
     const quint32 any = kUnchecked;
     const QString course;
@@ -155,6 +160,10 @@ void ProblemsTest::controlsStandAtTheirPlaces()
     QCOMPARE(w->font().family(), family);
     QCOMPARE(w->font().pixelSize(), int(std::lround(points * 96.0 / 72.0 * screen->scale())));
     QCOMPARE(w->font().bold(), bold);
+#ifdef Q_OS_WIN
+    // Hinted to whole pixels, the text would be wider than designed.
+    QCOMPARE(w->font().hintingPreference(), QFont::PreferNoHinting);
+#endif
     if (text.isNull())
         QVERIFY(!caption(w).isEmpty());
     else

@@ -3,13 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// On Windows "MS Sans Serif" is a bitmap face, drawn only at a few sizes below
+// 18 px; "Microsoft Sans Serif" is its TrueType twin with the same metrics.
+QString platformFamily(const QString &family)
+{
+#ifdef Q_OS_WIN
+    if (family == QLatin1String("MS Sans Serif"))
+        return QStringLiteral("Microsoft Sans Serif");
+#endif
+    return family;
+}
+
+} // namespace
+
 QFont DesignFont::at(double scale) const
 {
-    QFont f(family);
+    QFont f(platformFamily(family));
     f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0 * scale))));
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::PreferAntialias);
+#ifdef Q_OS_WIN
+    // Windows hints glyphs to whole pixels, which makes the text about 1 % wider
+    // than designed: a caption then wraps and is clipped. Unhinted glyphs keep
+    // their fractional advances, and the lines break where they do on Linux.
+    f.setHintingPreference(QFont::PreferNoHinting);
+#endif
     return f;
 }
 
@@ -31,6 +52,7 @@ void installSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
 } // namespace font
