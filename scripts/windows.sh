@@ -275,12 +275,16 @@ nsis_setup "$stage" "$out/$name-setup.exe"
 # is given the Cyrillic code page, and the product's name and the shortcut's
 # are written after that (a short 8.3 name first, as Windows Installer wants).
 title="$(cat content/program-title.txt)"
+journal_title="Журнал уроку"
 printf '\n\n1251\t_ForceCodepage\n' >"$nsis/_ForceCodepage.idt"
 msibuild "$out/$name-x64.msi" -i "$nsis/_ForceCodepage.idt" \
     -q "UPDATE Property SET Value='$title' WHERE Property='ProductName'" \
-    -q "UPDATE Shortcut SET Name='LESSON|$title' WHERE Shortcut='StartMenuShortcut'"
-msiinfo export "$out/$name-x64.msi" Shortcut | grep -q "|$title" ||
-    { echo "windows: the MSI's shortcut is not named $title" >&2; exit 1; }
+    -q "UPDATE Shortcut SET Name='LESSON|$title' WHERE Shortcut='StartMenuShortcut'" \
+    -q "UPDATE Shortcut SET Name='JOURNAL|$journal_title' WHERE Shortcut='JournalShortcut'"
+for t in "$title" "$journal_title"; do
+    msiinfo export "$out/$name-x64.msi" Shortcut | grep -q "|$t" ||
+        { echo "windows: the MSI has no shortcut named $t" >&2; exit 1; }
+done
 ls -l "$out/$name-setup.exe" "$out/$name-x64.msi" "$out/$name-win64.zip"
 [ "$mode" = --check ] || exit 0
 
@@ -320,6 +324,7 @@ drive="$WINEPREFIX/drive_c"
 installed="$drive/Program Files/Economics Lesson"
 shortcut_name="Microsoft/Windows/Start Menu/Programs/$(cat content/program-title.txt).lnk"
 shortcut="$drive/ProgramData/$shortcut_name"
+journal_shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$journal_title.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\economics-lesson'
 files_of() { (cd "$1" && find . -type f | sort); }
 # What Wine itself writes as it goes (temporary files, its own caches) is left out.
@@ -387,6 +392,7 @@ diff <(files_of "$stage") <(files_of "$installed" | grep -vx './uninstall.exe') 
 desktop="$drive/users/Public/Desktop/$(cat content/program-title.txt).lnk"
 [ -f "$desktop" ] || fail "no desktop shortcut $desktop"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+[ -f "$journal_shortcut" ] || fail "no Start-menu shortcut $journal_shortcut"
 registry="$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')"
 for value in DisplayName DisplayVersion Publisher DisplayIcon QuietUninstallString EstimatedSize; do
     grep -q "^ *$value " <<<"$registry" || fail "the Apps & features entry has no $value"

@@ -79,6 +79,10 @@ void JournalOffTest::aWholeRunWritesNothing()
 void JournalOffTest::theSystemWideSettingTurnsItOn()
 {
     // The same start with the school's setting in place asks for the pupil.
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the school's setting is the machine's registry, which the "
+          "tests running side by side in one Wine prefix share; the same QSettings call reads it");
+#endif
     const QString etc = QDir(root_).filePath("etc-xdg");
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, etc);
     {
