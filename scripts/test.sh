@@ -5,7 +5,7 @@
 # AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh hunspell hunspell-uk
+scripts/setup.sh hunspell hunspell-uk qt6-base-private-dev
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
