@@ -1,6 +1,7 @@
 #include "support/KeyboardDrive.h"
 #include "support/ScreenTest.h"
 
+#include "app/ScreenId.h"
 #include "ui/TextSegments.h"
 
 #include <QAccessible>
@@ -39,6 +40,7 @@ private slots:
     void attributeRunsCoverTheText();
     void focusComesFirst_data();
     void focusComesFirst();
+    void tabSelectsAFilledBox();
     void readOnlyTextHasACaret_data();
     void readOnlyTextHasACaret();
 };
@@ -230,9 +232,10 @@ void TextAccessTest::focusComesFirst_data()
     QTest::addRow("about") << QStringList{"Form1/Command9"};
 }
 
-// A screen reader speaks the control that announces the focus, and takes
-// a later focus on a control it already heard about for a repeat: on Tab
-// into a box, the focus must be the first thing said about the box.
+// A screen reader speaks the control that announces the focus, and takes a
+// later focus on a control it already heard about for a repeat: on Tab into a
+// box, the focus must be the first thing said about the box. Orca also drops
+// the first of two equal announcements still waiting: the focus comes once.
 void TextAccessTest::focusComesFirst()
 {
 #ifndef LESSON_QPA_ACCESSIBILITY
@@ -257,14 +260,17 @@ void TextAccessTest::focusComesFirst()
     for (int i = 0; i < 150; ++i) {
         events.clear();
         pressKey(Qt::Key_Tab);
+        QCoreApplication::processEvents();
         QWidget *now = focused();
         if (!now)
             break;
         if (qobject_cast<QLineEdit *>(now) || qobject_cast<QTextEdit *>(now)) {
             ++boxes;
-            const auto firstAboutIt = std::find_if(events.cbegin(), events.cend(),
-                                                   [now](const Event &e) { return e.object == now; });
-            if (firstAboutIt == events.cend() || firstAboutIt->type != QAccessible::Focus)
+            QList<QAccessible::Event> aboutIt;
+            for (const Event &e : std::as_const(events))
+                if (e.object == now)
+                    aboutIt << e.type;
+            if (aboutIt.value(0) != QAccessible::Focus || aboutIt.count(QAccessible::Focus) != 1)
                 silent << now->objectName();
         }
         if (now == first) // a whole round, back where it began
@@ -275,6 +281,22 @@ void TextAccessTest::focusComesFirst()
     QVERIFY2(boxes > 0, "Tab reached no text box");
     QVERIFY2(silent.isEmpty(), qPrintable(QStringLiteral("heard before their focus: ") + silent.join(u' ')));
 #endif
+}
+
+// Tab into a filled box selects its text, so that what is typed replaces it,
+// even when the typing comes before the program has had a moment to itself.
+void TextAccessTest::tabSelectsAFilledBox()
+{
+    Run run;
+    run.screens().show(ScreenId::Problems);
+    QWidget *screen = run.front();
+    control<QLineEdit>(screen, "Text2")->setText("661");
+    control<QLineEdit>(screen, "Text3")->setText("20000");
+    QVERIFY(tabTo(screen, "Text2"));
+    QTRY_COMPARE(control<QLineEdit>(screen, "Text2")->selectedText(), QString("661"));
+    pressKey(Qt::Key_Tab);
+    typeText("5");
+    QCOMPARE(control<QLineEdit>(screen, "Text3")->text(), QString("5"));
 }
 
 void TextAccessTest::readOnlyTextHasACaret_data()

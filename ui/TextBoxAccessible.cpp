@@ -2,6 +2,7 @@
 
 #include "ui/TextSegments.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -251,25 +252,61 @@ QAccessibleInterface *textBoxFactory(const QString &, QObject *object)
     return nullptr;
 }
 
-class FocusFirst : public QObject
+// Takes a line edit's focus on Tab as on any other reason, which selects nothing,
+// and selects the text a moment later, once Qt has announced the focus: before
+// the box's next key or click, or when the events already queued are done.
+class SelectAfterFocus : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit SelectAfterFocus(QLineEdit *box) : QObject(box), box_(box) {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn) {
+        switch (event->type()) {
+        case QEvent::FocusIn: {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            // The reasons on which a line edit moves its caret while taking the focus.
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                || reason == Qt::ShortcutFocusReason) {
-                QAccessibleEvent focus(watched, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-            }
+            // The reasons on which a line edit selects its text while taking the focus.
+            if (resending_
+                || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+                    && reason != Qt::ShortcutFocusReason))
+                return false;
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            resending_ = true;
+            QCoreApplication::sendEvent(box_, &plain);
+            resending_ = false;
+            pending_ = true;
+            QMetaObject::invokeMethod(this, &SelectAfterFocus::selectPending, Qt::QueuedConnection);
+            return true;
+        }
+        case QEvent::FocusOut:
+            pending_ = false;
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+            selectPending();
+            break;
+        default:
+            break;
         }
         return false;
     }
+
+private:
+    void selectPending()
+    {
+        if (!pending_)
+            return;
+        pending_ = false;
+        if (box_->hasFocus() && !box_->hasSelectedText())
+            box_->selectAll();
+    }
+
+    QLineEdit *box_;
+    bool resending_ = false;
+    bool pending_ = false;
 };
 
 } // namespace
@@ -283,9 +320,9 @@ void installTextBoxAccessible()
     Q_UNUSED(installed);
 }
 
-void announceFocusFirst(QWidget *box)
+void announceFocusFirst(QLineEdit *box)
 {
-    box->installEventFilter(new FocusFirst(box));
+    box->installEventFilter(new SelectAfterFocus(box));
 }
 
 } // namespace ui

@@ -64,10 +64,12 @@ namespace ui {
 void installTextBoxAccessible();
 
 // On Tab a line edit selects its text inside its focus-in handling, and Qt
-// announces the focus only after that, so a screen reader hears the caret and
-// the selection of a control it has not yet been told about, and then takes
-// the focus for a repeat and stays silent. This announces the box's focus as
-// it arrives, before anything the box does with it.
-void announceFocusFirst(QWidget *box);
+// announces the focus only after that: a screen reader then hears the caret and
+// the selection of a control it has not been told about, takes that control
+// for the focus without a word, and the announcement that follows for a repeat.
+// Announcing the focus earlier too does not help, as Orca drops the first of two
+// equal announcements. So the box selects its text only once the focus has been
+// announced, and before anything typed or clicked reaches it.
+void announceFocusFirst(QLineEdit *box);
 
 } // namespace ui
