@@ -43,12 +43,20 @@ scratch="$(mktemp -d)"
 pids=()
 # shellcheck source=scripts/xdisplay.sh
 . scripts/xdisplay.sh
+# Orca may take its time over its farewell, or wait for a speech server already
+# gone: each process gets two seconds to end before it is killed.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 20); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
     local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop "${pids[i]}"; done
     stop_xvfb
     if [ -n "${ORCA_CHECK_LOG:-}" ] && [ -f "$scratch/orca.log" ]; then
         cp "$scratch/orca.log" "$ORCA_CHECK_LOG"
@@ -110,10 +118,13 @@ listen() { mark="$(said | wc -l)"; }
 # Waits until Orca has said something containing TEXT since the last listen;
 # PATIENCE seconds at most.
 PATIENCE=4
+# Alternatives are separated by "|".
 heard() {
-    local text="$1" end=$((SECONDS + PATIENCE))
+    local end=$((SECONDS + PATIENCE)) patterns=() alternatives=() alternative
+    IFS='|' read -r -a alternatives <<<"$1"
+    for alternative in "${alternatives[@]}"; do patterns+=(-e "$alternative"); done
     while [ "$SECONDS" -le "$end" ]; do
-        spoken_since | grep -qF -- "$text" && return 0
+        spoken_since | grep -qF "${patterns[@]}" && return 0
         sleep 0.2
     done
     return 1
@@ -143,6 +154,24 @@ check() {
     quiet
     spoken_since | sed 's/^/    | /'
     kill -0 "$app" 2>/dev/null || { echo "orca-check: FAIL: the program has ended"; exit 1; }
+}
+
+# Like check, for a line of FILE (any longer utterance found in it word for word).
+heard_line_of() {
+    local step="$1" file="$2" end=$((SECONDS + PATIENCE)) line
+    while [ "$SECONDS" -le "$end" ]; do
+        while IFS= read -r line; do
+            line="${line%"${line##*[! ]}"}"
+            if [ "${#line}" -gt 10 ] && grep -qF -- "$line" "$file"; then
+                echo "orca-check: ok      $step: \"$line\""
+                quiet
+                return 0
+            fi
+        done < <(spoken_since)
+        sleep 0.2
+    done
+    echo "orca-check: MISSING $step"
+    missed+=("$step")
 }
 
 # --- Keys, as a hand presses them -------------------------------------------------
@@ -187,6 +216,16 @@ done
 check "window" "Міжнародна торгівля"
 # The opening animation ends by itself in a few seconds and leaves the menu.
 PATIENCE=15 check "menu" "Про програму"
+
+# The about text, read line by line: Down moves a caret and Orca reads the line
+# it comes to; a word move there answers too.
+listen; key space
+tab_to "лише для читання"
+listen; key Down
+heard_line_of "about: Down reads the next line" content/about.txt
+listen; hold ctrl Right
+tab_to "Ok|Гаразд"
+listen; key space
 
 tab_to "Тестування"
 listen; key space
