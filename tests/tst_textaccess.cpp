@@ -118,10 +118,12 @@ void TextAccessTest::segments_data()
     // The query behind the freeze: the word at the very end of a filled box.
     QTest::addRow("word_at_end") << "29235" << 5 << word << at << "29235" << 0;
     QTest::addRow("last_word_at_end") << "рис і чай" << 9 << word << at << "чай" << 6;
-    QTest::addRow("word_before_end") << "рис і чай" << 9 << word << before << " " << 5;
+    QTest::addRow("word_before_end") << "рис і чай" << 9 << word << before << "і " << 4;
     QTest::addRow("nothing_after_end") << "рис і чай" << 9 << word << after << "" << -1;
-    QTest::addRow("gap_at_end") << "рис  " << 5 << word << at << "  " << 3;
-    QTest::addRow("punctuation_with_its_gap") << "а, б" << 1 << word << at << ", " << 1;
+    QTest::addRow("word_with_its_gap") << "рис  " << 5 << word << at << "рис  " << 0;
+    QTest::addRow("word_with_punctuation") << "а, б" << 1 << word << at << "а, " << 0;
+    QTest::addRow("gap_before_first_word") << " 29235" << 0 << word << at << " " << 0;
+    QTest::addRow("word_after") << "рис і чай" << 1 << word << after << "і " << 4;
     QTest::addRow("char_at_end_is_empty") << "29235" << 5 << chr << at << "" << 5;
     QTest::addRow("last_char_before_end") << "29235" << 5 << chr << before << "5" << 4;
     QTest::addRow("first_char") << "29235" << 0 << chr << at << "2" << 0;

@@ -25,15 +25,13 @@ QList<int> cuts(const QString &text, QAccessible::TextBoundaryType type)
             ? QTextBoundaryFinder::Word
             : type == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence
                                                     : QTextBoundaryFinder::Grapheme;
-        // Between two punctuation marks the word finder reports a boundary that
-        // starts and ends nothing: such a place does not split a segment.
+        // A word runs from its first letter to the next word's first letter, the
+        // gap after it included, as Orca expects of a word move over several words.
         const bool everyBoundary = finderType != QTextBoundaryFinder::Word;
         QTextBoundaryFinder finder(finderType, text);
         // Each step moves forward, and past the end the finder answers -1.
         while (finder.toNextBoundary() > 0) {
-            if (everyBoundary
-                || (finder.boundaryReasons()
-                    & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)))
+            if (everyBoundary || (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
                 add(int(finder.position()));
         }
     }
