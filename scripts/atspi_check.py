@@ -152,8 +152,7 @@ def check_text_box(box, fill=None):
         fail("%s: empty after filling" % label)
     for boundary, kind in ((pyatspi.TEXT_BOUNDARY_WORD_START, "word"), (pyatspi.TEXT_BOUNDARY_SENTENCE_START, "sentence")):
         got = timed("%s: %s at the end" % (label, kind), lambda: text.getTextAtOffset(length, boundary))
-        # A filled line ends in its last word; Qt's read-only notes may answer an empty one there.
-        if (fill is not None and not got[0]) or not 0 <= got[1] <= got[2] == length:
+        if not got[0].strip() or not 0 <= got[1] <= got[2] == length:
             fail("%s: the %s at the end is %r" % (label, kind, got))
     offset = 0
     while offset < length:

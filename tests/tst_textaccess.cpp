@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTextEdit>
 
 #ifdef LESSON_QPA_ACCESSIBILITY
@@ -36,6 +35,8 @@ private slots:
     void segments();
     void everyQueryAnswers_data();
     void everyQueryAnswers();
+    void aWordIsWhatCtrlRightCrosses_data();
+    void aWordIsWhatCtrlRightCrosses();
     void attributeRunsCoverTheText_data();
     void attributeRunsCoverTheText();
     void focusComesFirst_data();
@@ -80,15 +81,6 @@ void addBoxRows()
     QTest::addRow("about") << "Form1" << "Text1" << QString();
 }
 
-// Qt's own interface of the read-only notes box complains, at every question
-// about the stretch before its first one, of a position -1 it then clamps.
-QtMessageHandler forwarded = nullptr;
-void withoutClampNotice(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (!message.startsWith(QLatin1String("QTextCursor::setPosition: Position '-1'")))
-        forwarded(type, context, message);
-}
-
 QAccessibleTextInterface *textOf(Run &run, const QString &screen, const QString &box, const QString &fill)
 {
     QWidget *w = control(&screenNamed(run.screens(), screen), box);
@@ -121,7 +113,9 @@ void TextAccessTest::segments_data()
     QTest::addRow("word_before_end") << "рис і чай" << 9 << word << before << "і " << 4;
     QTest::addRow("nothing_after_end") << "рис і чай" << 9 << word << after << "" << -1;
     QTest::addRow("word_with_its_gap") << "рис  " << 5 << word << at << "рис  " << 0;
-    QTest::addRow("word_with_punctuation") << "а, б" << 1 << word << at << "а, " << 0;
+    QTest::addRow("punctuation_as_Ctrl_Right_crosses_it") << "а, б" << 1 << word << at << ", " << 1;
+    QTest::addRow("apostrophe_splits_as_the_caret_does") << "комп'ютер" << 5 << word << at << "ютер" << 5;
+    QTest::addRow("guillemet_belongs_to_its_word") << "тему «Міжнародна торгівля" << 5 << word << at << "«Міжнародна " << 5;
     QTest::addRow("gap_before_first_word") << " 29235" << 0 << word << at << " " << 0;
     QTest::addRow("word_after") << "рис і чай" << 1 << word << after << "і " << 4;
     QTest::addRow("char_at_end_is_empty") << "29235" << 5 << chr << at << "" << 5;
@@ -167,12 +161,10 @@ void TextAccessTest::everyQueryAnswers()
     const int length = text->characterCount();
     QVERIFY(length > 0);
     const QString all = text->text(0, length);
-    forwarded = qInstallMessageHandler(withoutClampNotice);
-    const auto restore = qScopeGuard([] { qInstallMessageHandler(forwarded); });
-    if (!fill.isEmpty()) {
-        // What Orca hears after Ctrl+Right to the end of a box: the last word, or the gap after it.
+    {
+        // What Orca hears after Ctrl+Right to the end of a box: the last word.
         int start = 0, end = 0;
-        QVERIFY(!text->textAtOffset(length, QAccessible::WordBoundary, &start, &end).isEmpty());
+        QVERIFY(!text->textAtOffset(length, QAccessible::WordBoundary, &start, &end).trimmed().isEmpty());
         QCOMPARE(end, length);
     }
     for (const auto &[name, boundary] : kBoundaries) {
@@ -191,6 +183,40 @@ void TextAccessTest::everyQueryAnswers()
                 QVERIFY2(start == -1 || next == all.mid(start, end - start), qPrintable(where));
             }
         }
+    }
+}
+
+void TextAccessTest::aWordIsWhatCtrlRightCrosses_data()
+{
+    addBoxRows();
+}
+
+// After a word move Orca asks for the word at the caret's old place and speaks
+// it when it ends where the caret now is: otherwise it says nothing.
+void TextAccessTest::aWordIsWhatCtrlRightCrosses()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, box);
+    QFETCH(QString, fill);
+    Run run;
+    QWidget *w = control(&screenNamed(run.screens(), screen), box);
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        line->setText(QStringLiteral("Індія. Китай, рис  «чай» комп'ютер-2,5 "));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(w)->textInterface();
+    QVERIFY(text);
+    text->setCursorPosition(0);
+    for (int moves = 0; moves < 60 && text->cursorPosition() < text->characterCount(); ++moves) {
+        const int from = text->cursorPosition();
+        QTest::keyClick(w, Qt::Key_Right, Qt::ControlModifier);
+        int start = 0, end = 0;
+        const QString word = text->textAtOffset(from, QAccessible::WordBoundary, &start, &end);
+        QVERIFY2(start == from && end == text->cursorPosition(),
+                 qPrintable(QStringLiteral("Ctrl+Right from %1 to %2, the word there is \"%3\" at %4..%5")
+                                .arg(from)
+                                .arg(text->cursorPosition())
+                                .arg(word)
+                                .arg(start)
+                                .arg(end)));
     }
 }
 

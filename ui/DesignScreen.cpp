@@ -65,6 +65,7 @@ QLineEdit *DesignScreen::addTextBox(const char *name, TwipRect r, const DesignFo
 
 QTextEdit *DesignScreen::addMemo(const char *name, TwipRect r, const DesignFont &f, ScrollBar scrollBar)
 {
+    ui::installTextBoxAccessible();
     auto *memo = new QTextEdit(this);
     memo->setObjectName(QString::fromLatin1(name));
     memo->setReadOnly(true);

@@ -1,5 +1,6 @@
 #include "ui/TextBoxAccessible.h"
 
+#include "ui/MemoAccessible.h"
 #include "ui/TextSegments.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextEdit>
 
 namespace {
 
@@ -249,6 +251,8 @@ QAccessibleInterface *textBoxFactory(const QString &, QObject *object)
 {
     if (auto *box = qobject_cast<QLineEdit *>(object))
         return new TextBoxAccessible(box);
+    if (auto *memo = qobject_cast<QTextEdit *>(object))
+        return new MemoAccessible(memo);
     return nullptr;
 }
 

@@ -60,7 +60,8 @@ private:
 namespace ui {
 
 // Makes every line edit of the program answer screen readers through
-// TextBoxAccessible. Call before the first box exists; later calls do nothing.
+// TextBoxAccessible, and every multi-line box through MemoAccessible. Call
+// before the first box exists; later calls do nothing.
 void installTextBoxAccessible();
 
 // On Tab a line edit selects its text inside its focus-in handling, and Qt

@@ -1,5 +1,6 @@
 #include "ui/TextSegments.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QTextBoundaryFinder>
 
@@ -20,20 +21,40 @@ QList<int> cuts(const QString &text, QAccessible::TextBoundaryType type)
     if (type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary) {
         for (int p = text.indexOf(QChar::LineFeed); p >= 0; p = text.indexOf(QChar::LineFeed, p + 1))
             add(p + 1);
+    } else if (type == QAccessible::WordBoundary) {
+        // Ctrl+Right takes the caret over a run of letters or a run of the
+        // punctuation marks Qt counts as separators, then over the spaces after
+        // it: a word is what one such move passes over, so that a screen reader
+        // asked for it after the move finds the word the caret has just crossed.
+        const auto separator = [](QChar c) {
+            return c.unicode() < 128
+                && QByteArrayView(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(char(c.unicode()));
+        };
+        const int length = int(text.size());
+        // A multi-line box stops at each paragraph's end, then at the next one's start.
+        const auto space = [](QChar c) { return c.isSpace() && c != QChar::LineFeed; };
+        for (int p = 0; p < length;) {
+            if (text.at(p) == QChar::LineFeed) {
+                ++p;
+            } else if (separator(text.at(p))) {
+                while (p < length && separator(text.at(p)))
+                    ++p;
+            } else {
+                while (p < length && !text.at(p).isSpace() && !separator(text.at(p)))
+                    ++p;
+            }
+            while (p < length && space(text.at(p)))
+                ++p;
+            add(p);
+        }
     } else if (type != QAccessible::NoBoundary) {
-        const QTextBoundaryFinder::BoundaryType finderType = type == QAccessible::WordBoundary
-            ? QTextBoundaryFinder::Word
-            : type == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence
-                                                    : QTextBoundaryFinder::Grapheme;
-        // A word runs from its first letter to the next word's first letter, the
-        // gap after it included, as Orca expects of a word move over several words.
-        const bool everyBoundary = finderType != QTextBoundaryFinder::Word;
+        const QTextBoundaryFinder::BoundaryType finderType = type == QAccessible::SentenceBoundary
+            ? QTextBoundaryFinder::Sentence
+            : QTextBoundaryFinder::Grapheme;
         QTextBoundaryFinder finder(finderType, text);
         // Each step moves forward, and past the end the finder answers -1.
-        while (finder.toNextBoundary() > 0) {
-            if (everyBoundary || (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
-                add(int(finder.position()));
-        }
+        while (finder.toNextBoundary() > 0)
+            add(int(finder.position()));
     }
     add(int(text.size()));
     return at;
@@ -41,22 +62,18 @@ QList<int> cuts(const QString &text, QAccessible::TextBoundaryType type)
 
 } // namespace
 
-TextSegment textSegment(const QString &text, int offset, QAccessible::TextBoundaryType type, Side side)
+namespace {
+
+TextSegment segmentOf(const QList<int> &at, int offset, bool emptyAtEnd, Side side)
 {
-    const int length = int(text.size());
+    const int length = at.back();
     if (offset < 0 || offset > length)
         return {};
-    if (type == QAccessible::NoBoundary)
-        return side == Side::At ? TextSegment{0, length} : TextSegment{};
-
-    const QList<int> at = cuts(text, type);
     const int segments = int(at.size()) - 1;
     // The segment holding offset; at the end a character is the empty one after the last.
     int index = int(std::upper_bound(at.begin(), at.end(), offset) - at.begin()) - 1;
-    if (offset == length && (type != QAccessible::CharBoundary) && segments > 0)
-        index = segments - 1;
-    else if (offset == length)
-        index = segments;
+    if (offset == length)
+        index = emptyAtEnd || segments == 0 ? segments : segments - 1;
 
     const int wanted = index + (side == Side::Before ? -1 : side == Side::After ? 1 : 0);
     if (wanted == segments && side == Side::At)
@@ -64,6 +81,28 @@ TextSegment textSegment(const QString &text, int offset, QAccessible::TextBounda
     if (wanted < 0 || wanted >= segments)
         return {};
     return {at.at(wanted), at.at(wanted + 1)};
+}
+
+} // namespace
+
+TextSegment textSegment(const QString &text, int offset, QAccessible::TextBoundaryType type, Side side)
+{
+    const int length = int(text.size());
+    if (type == QAccessible::NoBoundary)
+        return offset < 0 || offset > length ? TextSegment{}
+            : side == Side::At               ? TextSegment{0, length}
+                                             : TextSegment{};
+    return segmentOf(cuts(text, type), offset, type == QAccessible::CharBoundary, side);
+}
+
+QList<int> segmentCuts(const QString &text, QAccessible::TextBoundaryType type)
+{
+    return cuts(text, type);
+}
+
+TextSegment segmentAmong(const QList<int> &cuts, int offset, Side side, bool emptyAtEnd)
+{
+    return segmentOf(cuts, offset, emptyAtEnd, side);
 }
 
 } // namespace ui

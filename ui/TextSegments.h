@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 #include <QString>
 
 namespace ui {
@@ -17,10 +18,18 @@ enum class Side { Before, At, After };
 // The character, word, sentence, line or whole text at, before or after offset, as
 // a screen reader asks for it. Offsets run from 0 to the text's length, which is
 // the caret's place after the last character: a character there is empty, while a
-// word, sentence or line there is the last one. A word starts at its first letter
-// and takes the gap after it, as a sentence takes the spaces after its full stop
-// (what AT-SPI calls WORD_START and SENTENCE_START, what Orca asks for); a gap
-// before the first word is a segment of its own. Each answer takes one pass.
+// word, sentence or line there is the last one. A word is what one Ctrl+Right
+// passes over in Qt's boxes, the spaces after it included (as AT-SPI's
+// WORD_START has it, which Orca asks for); a sentence takes the spaces after its
+// full stop. Each answer takes one pass over the text.
 TextSegment textSegment(const QString &text, int offset, QAccessible::TextBoundaryType type, Side side);
+
+// Where the segments of a kind meet in a text, 0 first and the length last.
+QList<int> segmentCuts(const QString &text, QAccessible::TextBoundaryType type);
+
+// The same over segments given by where they meet (0 first, the length last),
+// such as the lines a text box has wrapped its text into; a character at the
+// end is empty when emptyAtEnd.
+TextSegment segmentAmong(const QList<int> &cuts, int offset, Side side, bool emptyAtEnd = false);
 
 } // namespace ui
