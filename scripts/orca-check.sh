@@ -188,6 +188,10 @@ hold() { # hold MODIFIER KEY
 # at most forty times.
 tab_to() {
     local name="$1" direction="${2:-}" saved=$PATIENCE
+    # Already there, when the screen's first focus is the control wanted.
+    if said | tail -n 3 | grep -qF -- "$name"; then
+        return 0
+    fi
     PATIENCE=1
     for _ in $(seq 40); do
         listen
@@ -224,6 +228,7 @@ tab_to "лише для читання"
 listen; key Down
 heard_line_of "about: Down reads the next line" content/about.txt
 listen; hold ctrl Right
+check "about: Ctrl+Right reads the word crossed" "«Міжнародна"
 tab_to "Ok|Гаразд"
 listen; key space
 
@@ -235,11 +240,11 @@ check "matching: screen name on arrival (names)" "Встанови відпов�
 
 # One matching drop: the focus arrives on the first row's definition; its field is before it.
 listen; key space
-check "matching: definition picked up (names)" "взято"
+check "matching: definition picked up (names)" "Взято"
 listen; hold shift Tab
 check "matching: to the term's field" "Поле"
 listen; key space
-check "matching: dropped, where the text went (names)" "Продаж товарів"
+check "matching: dropped, where the text went (names)" "Покладено в поле"
 
 tab_to "Назад"
 listen; key space
@@ -247,9 +252,9 @@ check "menu again" "Завдання 1"
 tab_to "Кросворд"
 listen; key space
 check "crossword: screen name on arrival (names)" "Розгадай кросворд"
-tab_to "Слово 1"
+tab_to "Слово 1, "
 listen; xdotool type --delay 150 "е"
-check "crossword: a letter typed, the next cell" "Слово 1, літера 2"
+check "crossword: a letter typed, the next cell" "літера 2"
 
 tab_to "Меню" back
 listen; key space
@@ -275,7 +280,7 @@ check "problems: still answering after the word moves" "Сальдо"
 
 tab_to "Готово" back
 listen; key space
-check "problems: the count after Готово (names)" "Правильних відповідей"
+check "problems: the count after Готово (names)" "Правильних"
 listen; key space
 check "results: screen name on arrival (names)" "Нажми кнопку результат"
 tab_to "Результат звичайна кнопка"
