@@ -14,6 +14,8 @@ cmake --build build/tests -j "$jobs"
 ctest --test-dir build/tests --output-on-failure -j "$jobs"
 # The same program over a real screen-reader bus (about ten seconds).
 scripts/atspi-check.sh build/tests/economics
+# And under Debian's own screen reader, Orca, driven by keys (about ninety seconds).
+scripts/orca-check.sh build/tests/economics
 
 # The benchmark, once and briefly, on a display of its own: this checks that it
 # still measures, not how fast anything is (shared machines are too noisy).
