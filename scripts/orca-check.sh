@@ -124,7 +124,8 @@ heard() {
     IFS='|' read -r -a alternatives <<<"$1"
     for alternative in "${alternatives[@]}"; do patterns+=(-e "$alternative"); done
     while [ "$SECONDS" -le "$end" ]; do
-        spoken_since | grep -qF "${patterns[@]}" && return 0
+        # Not grep -q: it would stop reading early, and pipefail count that against the match.
+        spoken_since | grep -F "${patterns[@]}" >/dev/null && return 0
         sleep 0.2
     done
     return 1
