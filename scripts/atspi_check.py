@@ -117,6 +117,115 @@ def check_screen(frame, expected_name, at_least):
     print("atspi-check: %-45s %3d reachable controls, all named" % (expected_name, len(controls)))
 
 
+# --- Text boxes: every query answered at once, runs over the whole text, focus first.
+
+TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT)
+ANSWER_WITHIN = 2.0  # seconds; Qt's own line edit never answered the word at the end
+
+
+def text_boxes(screen):
+    return [acc for acc in descendants(screen) if acc.getRole() in TEXT_ROLES]
+
+
+def timed(what, call):
+    start = time.monotonic()
+    try:
+        result = call()
+    except Exception as error:  # a D-Bus timeout, when the program hangs
+        fail("%s: no answer (%s)" % (what, error))
+    if time.monotonic() - start > ANSWER_WITHIN:
+        fail("%s: answered only after %.1f s" % (what, time.monotonic() - start))
+    return result
+
+
+def check_text_box(box, fill=None):
+    """Asks a (filled) box what Orca asks after a word move and when it reads it."""
+    label = box.name or box.getRoleName()
+    editable = None
+    if fill is not None:
+        editable = box.queryEditableText()
+        before = box.queryText().getText(0, -1)
+        timed(label + ": filling", lambda: editable.setTextContents(fill))
+    text = box.queryText()
+    length = timed(label + ": length", lambda: text.characterCount)
+    if length == 0:
+        fail("%s: empty after filling" % label)
+    for boundary, kind in ((pyatspi.TEXT_BOUNDARY_WORD_START, "word"), (pyatspi.TEXT_BOUNDARY_SENTENCE_START, "sentence")):
+        got = timed("%s: %s at the end" % (label, kind), lambda: text.getTextAtOffset(length, boundary))
+        if not got[0].strip() or not 0 <= got[1] <= got[2] == length:
+            fail("%s: the %s at the end is %r" % (label, kind, got))
+    offset = 0
+    while offset < length:
+        _, start, end = timed("%s: attributes at %d" % (label, offset),
+                                 lambda: text.getAttributeRun(offset, False))
+        if not start <= offset < end <= length:
+            fail("%s: the attribute run at %d is %d..%d of %d" % (label, offset, start, end, length))
+        offset = end
+    if editable is not None:
+        editable.setTextContents(before)
+
+
+def check_text_answers(frame):
+    """Each kind of box answers at once when filled. Starts and ends at the menu."""
+    checked = 0
+    for menu_button, fill, way_back in [("Кросворд", "А", "Меню"), ("Тест", "+", "Назад"),
+                                        ("Задача", "29235", "Назад")]:
+        press(frame, menu_button)
+        for box in text_boxes(front_screen(frame)):
+            check_text_box(box, fill)
+            checked += 1
+        press(frame, way_back)
+    press(frame, "Про програму")
+    about = [box for box in text_boxes(front_screen(frame))]
+    if not about:
+        fail("the about text is not a text box")
+    check_text_box(about[0])
+    ok = [acc for acc in descendants(front_screen(frame))
+          if acc.getRole() == pyatspi.ROLE_PUSH_BUTTON and acc.name in ("Ok", "Гаразд")]
+    if ok:
+        press(frame, ok[0].name)
+    print("atspi-check: %d text boxes answer the word and sentence at their end, runs cover them" % (checked + 1))
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    pump(0.15)
+
+
+def check_focus_first(frame):
+    """After Tab into a box the first event about it is its focus. Starts and ends at the menu."""
+    heard = []
+    record = lambda event: heard.append((event.source, event.type))
+    kinds = ("focus:", "object:state-changed:focused", "object:text-caret-moved", "object:text-selection-changed")
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(record, kind)
+    TAB = 0xFF09
+    late = []
+    boxes = 0
+    for menu_button, way_back in [("Кросворд", "Меню"), ("Тест", "Назад"), ("Задача", "Назад")]:
+        press(frame, menu_button)
+        for _ in range(12):
+            del heard[:]
+            key(TAB)
+            focused = [src for src, kind in heard
+                       if kind.startswith("focus") or (kind.endswith("focused") and src.getState().contains(pyatspi.STATE_FOCUSED))]
+            if not focused or focused[-1].getRole() not in TEXT_ROLES:
+                continue
+            box = focused[-1]
+            boxes += 1
+            first = next(kind for src, kind in heard if src == box)
+            if not (first.startswith("focus") or first.endswith("focused")):
+                late.append("%s (%s first)" % (box.name, first))
+        press(frame, way_back)
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(record, kind)
+    if boxes == 0:
+        fail("Tab reached no text box")
+    if late:
+        fail("boxes heard before their focus: " + "; ".join(late))
+    print("atspi-check: %d text boxes reached by Tab announce their focus first" % boxes)
+
+
 def main():
     app = find_app()
     frame = frame_of(app)
@@ -130,6 +239,8 @@ def main():
 
     press(frame, "Навчання", wait=PATIENCE)
     check_screen(frame, "Урок № 31", 8)
+    check_text_answers(frame)
+    check_focus_first(frame)
 
     press(frame, "Встанови відповідність")
     check_screen(frame, "Встанови відповідність", 13)
@@ -138,6 +249,7 @@ def main():
     press(frame, "Конспект")
     if find(frame, "Конспект", pyatspi.ROLE_TEXT) is None:
         fail("the notes box is not named")
+    check_text_box(find(frame, "Конспект", pyatspi.ROLE_TEXT))
     check_screen(frame, "Встанови відповідність", 3)
     press(frame, "Закрити конспект")
     del names_changed[:]

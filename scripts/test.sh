@@ -5,7 +5,7 @@
 # tests again in a build with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh hunspell hunspell-uk
+scripts/setup.sh hunspell hunspell-uk qt6-base-private-dev
 # The scripts themselves, before anything runs them.
 scripts/setup.sh shellcheck
 shellcheck scripts/*.sh .ci/run
@@ -21,6 +21,8 @@ cmake --build build/tests -j "$jobs"
 ctest --test-dir build/tests --output-on-failure -j "$jobs"
 # The same program over a real screen-reader bus (about ten seconds).
 scripts/atspi-check.sh build/tests/economics
+# And under Debian's own screen reader, Orca, driven by keys (about ninety seconds).
+scripts/orca-check.sh build/tests/economics
 
 # The benchmark, once and briefly, on a display of its own: this checks that it
 # still measures, not how fast anything is (shared machines are too noisy).

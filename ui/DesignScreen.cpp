@@ -2,6 +2,7 @@
 
 #include "ui/DesignButton.h"
 #include "ui/FocusMark.h"
+#include "ui/TextBoxAccessible.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -70,8 +71,10 @@ QPushButton *DesignScreen::addButton(const char *name, TwipRect r, const DesignF
 
 QLineEdit *DesignScreen::addTextBox(const char *name, TwipRect r, const DesignFont &f)
 {
+    ui::installTextBoxAccessible();
     auto *box = new QLineEdit(this);
     box->setObjectName(QString::fromLatin1(name));
+    ui::announceFocusFirst(box);
     box->setTextMargins(0, 0, 0, 0);
     box->setContextMenuPolicy(Qt::DefaultContextMenu);
     place(box, r, f);
@@ -80,9 +83,12 @@ QLineEdit *DesignScreen::addTextBox(const char *name, TwipRect r, const DesignFo
 
 QTextEdit *DesignScreen::addMemo(const char *name, TwipRect r, const DesignFont &f, ScrollBar scrollBar)
 {
+    ui::installTextBoxAccessible();
     auto *memo = new QTextEdit(this);
     memo->setObjectName(QString::fromLatin1(name));
     memo->setReadOnly(true);
+    // A caret that the arrow keys move, so that a screen reader reads the text line by line.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setAcceptRichText(false);
     memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
