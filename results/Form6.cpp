@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTextEdit>
 
 using namespace font;
 
@@ -94,14 +93,14 @@ Form6::Form6(const Module1 &results) : results_(results)
     exit_ = addButton("Command1", {240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Вихід"));
     menu_ = addButton("Command2", {3240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Меню"));
     result_ = addButton("Command4", {6480, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Результат"));
-    notes_ = new NotesPanel(this,
-                            {.kind = NotesLayout::Kind::Results,
-                             .open = {"Command5", {9600, 9960, 1935, 615}, timesBold(14.25)},
-                             .close = {"Command3", {12600, 9960, 2175, 615}, timesBold(11.25)},
-                             .box = {"Text1", {240, 360, 14895, 9255}, times(14.25)},
-                             .scrollBar = ScrollBar::Vertical,
-                             .textAlign = kLeft,
-                             .textName = QStringLiteral("notes-results")});
+    const NotesLayout notesLayout{.kind = NotesLayout::Kind::Results,
+                                  .open = {"Command5", {9600, 9960, 1935, 615}, timesBold(14.25)},
+                                  .close = {"Command3", {12600, 9960, 2175, 615}, timesBold(11.25)},
+                                  .box = {"Text1", {240, 360, 14895, 9255}, times(14.25)},
+                                  .scrollBar = ScrollBar::Vertical,
+                                  .textAlign = kLeft,
+                                  .textName = QStringLiteral("notes-results")};
+    addNotes(notesLayout);
 
     connect(exit_, &QPushButton::clicked, this, &LessonScreen::endRequested);
     leadTo(menu_, ScreenId::Start);
@@ -123,15 +122,14 @@ void Form6::setUpAccess()
     }
     grade_->setFocusPolicy(Qt::TabFocus);
     grade_->setAccessibleName(QStringLiteral("Оцінка, ще не виставлена"));
-    order << grade_ << exit_ << menu_ << result_ << notes_->openButton() << notes_->box() << notes_->closeButton();
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    order << grade_ << exit_ << menu_ << result_ << notesTabChain();
+    setTabChain(order);
     exit_->setAccessibleDescription(QStringLiteral("Завершує програму одразу, результати не зберігаються"));
 
     // "Закрити конспект" stays on the screen, but with no notes open it closes nothing.
-    QPushButton *close = notes_->closeButton();
+    QPushButton *close = notes().closeButton();
     close->setFocusPolicy(Qt::NoFocus);
-    connect(notes_->openButton(), &QPushButton::clicked, close,
+    connect(notes().openButton(), &QPushButton::clicked, close,
             [close] { close->setFocusPolicy(Qt::StrongFocus); });
     connect(close, &QPushButton::clicked, close, [close] { close->setFocusPolicy(Qt::NoFocus); });
 }
@@ -155,16 +153,6 @@ QWidget *Form6::arrivalFocus() const
     // Not "Вихід", which ends the run before the teacher has seen the grade,
     // nor "Результат", which freezes the table for the rest of the run.
     return menu_;
-}
-
-void Form6::offerNotes()
-{
-    notes_->openButton()->show();
-}
-
-void Form6::withholdNotes()
-{
-    notes_->openButton()->setEnabled(false);
 }
 
 QString Form6::modeName() const
@@ -198,7 +186,7 @@ void Form6::showResults()
     grade_->setAccessibleName(grade_->text());
     grade_->setAccessibleDescription(total.task->accessibleName());
 
-    QPushButton *openNotes = notes_->openButton();
+    QPushButton *openNotes = notes().openButton();
     openNotes->show();
     openNotes->setEnabled(true);
     result_->setEnabled(false);

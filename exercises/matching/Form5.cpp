@@ -1,6 +1,5 @@
 #include "exercises/matching/Form5.h"
 
-#include "app/NumberFormat.h"
 #include "content/CourseText.h"
 #include "ui/LabelDrag.h"
 #include "ui/SpokenName.h"
@@ -8,7 +7,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -123,8 +121,7 @@ void Form5::addResultsAndButtons()
     vb::setTextColour(count_, vb::Red);
     percent_ = addLabel("Label18", {9000, 8040, 4815, 615}, timesBold(15.75), {}, kCentred);
     vb::setTextColour(percent_, vb::Red);
-    buttonHint_ = addLabel("Label22", {4560, 10440, 5895, 375}, times(12),
-                           QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+    buttonHint_ = addDoneHint("Label22", {4560, 10440, 5895, 375});
     done_ = addDoneButton("Command1", {5760, 9720, 2055, 615}, timesBold(14.25));
 
     back_ = addButton("Command2", {600, 9720, 2055, 615}, timesBold(14.25), QStringLiteral("Назад"));
@@ -147,9 +144,8 @@ void Form5::setUpAccess()
     }
     definitions_[0]->setAccessibleDescription(
         QStringLiteral("Пробіл бере визначення, Пробіл на полі терміна кладе його туди, Escape повертає"));
-    order << back_ << done_ << notes().openButton() << notes().box() << notes().closeButton() << next_;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    order << back_ << done_ << notesTabChain() << next_;
+    setTabChain(order);
     readResultFrom(count_, percent_);
 
     connect(drag_, &LabelDrag::pickedUp, this,
@@ -204,7 +200,6 @@ Score Form5::markAnswers()
         if (marking.right[row])
             vb::setTextColour(targets_[row], vb::Blue);
     }
-    count_->setText(QStringLiteral("Правильних відповідей   ") + numfmt::countText(marking.correct));
-    percent_->setText(QStringLiteral("Відсоток   ") + numfmt::fixed2(marking.percent) + QStringLiteral("%"));
+    showScore(QStringLiteral("Правильних відповідей   "), QStringLiteral("Відсоток   "), marking);
     return marking;
 }

@@ -1,6 +1,5 @@
 #include "exercises/problems/Form4.h"
 
-#include "app/NumberFormat.h"
 #include "content/CourseText.h"
 #include "exercises/problems/CalculatorPanel.h"
 #include "exercises/problems/ProblemsLook.h"
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextEdit>
 
 using namespace font;
 
@@ -169,8 +167,7 @@ void Form4::addResultsAndButtons()
     done_ = addDoneButton("Command2", {6600, 10080, 1815, 615}, timesBold(15.75));
     toResults_ = addWayOn("Command3", {12840, 10080, 1815, 615}, timesBold(11.25),
                           QStringLiteral("Отримати результат"), ScreenId::Results);
-    hint_ = addLabel("Label34", {4680, 10800, 5895, 375}, times(12),
-                     QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+    hint_ = addDoneHint("Label34", {4680, 10800, 5895, 375});
 }
 
 // Each answer box is named by the question it answers and described by its
@@ -201,13 +198,10 @@ void Form4::setUpAccess()
     name(italyGain_, gain(italyCaption_), table4);
     name(englandGain_, gain(englandCaption_), table4);
 
-    const QList<QWidget *> order = QList<QWidget *>{turnover_, balance_, exchange_, changeBack_}
-        + calculator_->tabChain()
-        + QList<QWidget *>{
-            absoluteAdvantage_,   riceAdvantage_, knitwearAdvantage_,    italyGain_, englandGain_, back_, done_,
-            notes().openButton(), notes().box(),  notes().closeButton(), toResults_};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    setTabChain(QList<QWidget *>{turnover_, balance_, exchange_, changeBack_} + calculator_->tabChain()
+                + QList<QWidget *>{absoluteAdvantage_, riceAdvantage_, knitwearAdvantage_, italyGain_,
+                                   englandGain_, back_, done_}
+                + notesTabChain() + QList<QWidget *>{toResults_});
     readResultFrom(count_, percent_);
 }
 
@@ -226,7 +220,6 @@ Score Form4::markAnswers()
         if (marking.right[i])
             vb::setTextColour(answers_[i], vb::Green);
 
-    count_->setText(QStringLiteral("Правильних розв'язків  ") + numfmt::countText(marking.correct));
-    percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
+    showScore(QStringLiteral("Правильних розв'язків  "), QStringLiteral("Відсоток  "), marking);
     return marking;
 }
