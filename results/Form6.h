@@ -37,6 +37,8 @@ private:
         QLabel *time;    // "Час вмконання"
     };
 
+    void addTable();
+    QLabel *addCell(const char *name, TwipRect r, const DesignFont &f, const QString &caption, VbColour text);
     void setUpAccess();
     void nameRow(std::size_t row);
     void showResults();

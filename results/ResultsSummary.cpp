@@ -18,6 +18,14 @@ ResultsLine lineFor(const TaskResult &r, const QLocale &locale)
 }
 } // namespace
 
+const ResultsLine &ResultsSummary::lineOf(TaskResult Module1::*record) const
+{
+    for (std::size_t i = 0; i < lesson::kExerciseRecords.size(); ++i)
+        if (lesson::kExerciseRecords[i].record == record)
+            return tasks[i];
+    Q_UNREACHABLE();
+}
+
 namespace results {
 
 ResultsSummary summarise(const Module1 &store, const QLocale &locale)
