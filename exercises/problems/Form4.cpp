@@ -52,8 +52,9 @@ Form4::Form4(TaskResult &record) : ExerciseScreen(record)
     addProblem4();
     addResultsAndButtons();
 
-    answers_ = {turnover_,      balance_,           exchange_,  changeBack_, absoluteAdvantage_,
-                riceAdvantage_, knitwearAdvantage_, italyGain_, englandGain_};
+    for (QLineEdit *box : {turnover_, balance_, exchange_, changeBack_, absoluteAdvantage_, riceAdvantage_,
+                           knitwearAdvantage_, italyGain_, englandGain_})
+        answers_.insert(box->objectName(), box);
 
     calculator_ = new CalculatorPanel(*this);
 
@@ -212,13 +213,18 @@ QWidget *Form4::arrivalFocus() const
 
 Score Form4::markAnswers()
 {
+    const std::array<problems::AnswerKey, problems::kAnswerCount> keys = problems::answerKeys();
+    std::array<QLineEdit *, problems::kAnswerCount> boxes{};
     std::array<QString, problems::kAnswerCount> texts;
-    for (int i = 0; i < problems::kAnswerCount; ++i)
-        texts[i] = answers_[i]->text();
+    for (int i = 0; i < problems::kAnswerCount; ++i) {
+        boxes[i] = answers_.value(QLatin1String(keys[i].box));
+        Q_ASSERT(boxes[i]);
+        texts[i] = boxes[i]->text();
+    }
     const Marking<problems::kAnswerCount> marking = problems::mark(texts);
     for (int i = 0; i < problems::kAnswerCount; ++i)
         if (marking.right[i])
-            vb::setTextColour(answers_[i], vb::Green);
+            vb::setTextColour(boxes[i], vb::Green);
 
     showScore(QStringLiteral("Правильних розв'язків  "), QStringLiteral("Відсоток  "), marking);
     return marking;
