@@ -19,9 +19,9 @@ constexpr VbColour kTermBack = vb::PaleGreen;
 constexpr VbColour kDefinitionText = 0x00C00000;
 constexpr VbColour kDefinitionBack = 0x00FFFF00;
 
+// The design of each pair's row; its term is matching::kPairs's.
 struct TermRow {
     const char *termName;
-    const char *term;
     double termPoints;
     const char *frameName;
     const char *targetName;
@@ -35,11 +35,9 @@ struct DefinitionPlace {
 };
 
 constexpr TermRow kRows[] = {
-    {"Label1", "Імпортні квоти", 14.25, "Shape1", "Label13", 1200},
-    {"Label2", "Мито", 14.25, "Shape2", "Label14", 2640},
-    {"Label3", "Демпінг", 14.25, "Shape3", "Label15", 4080},
-    {"Label4", "Субсидії вітчизняним виробникам", 9.75, "Shape4", "Label16", 5520},
-    {"Label5", "Податкові пільги", 12, "Shape5", "Label17", 7080},
+    {"Label1", 14.25, "Shape1", "Label13", 1200}, {"Label2", 14.25, "Shape2", "Label14", 2640},
+    {"Label3", 14.25, "Shape3", "Label15", 4080}, {"Label4", 9.75, "Shape4", "Label16", 5520},
+    {"Label5", 12, "Shape5", "Label17", 7080},
 };
 constexpr int kFrameTops[] = {960, 2400, 3840, 5280, 6840};
 constexpr DefinitionPlace kDefinitionPlaces[] = {
@@ -86,7 +84,7 @@ void Form5::addTermsAndTargets()
     for (int row = 0; row < matching::kRows; ++row) {
         const TermRow &r = kRows[row];
         terms_[row] = addLabel(r.termName, {600, r.top, 1815, 735}, timesBold(r.termPoints),
-                               QString::fromUtf8(r.term), kCentred);
+                               QString::fromUtf8(matching::kPairs[row].term), kCentred);
         vb::setTextColour(terms_[row], vb::Red);
         vb::setBackColour(terms_[row], kTermBack);
     }
