@@ -53,6 +53,11 @@ QString nearestWhole(double value)
     return QString::number(std::floor(value + 0.5), 'f', 0);
 }
 
+QString percentText(double value, const QLocale &locale)
+{
+    return fixed2(value, locale) + QLatin1Char('%');
+}
+
 QString countText(int count)
 {
     return QLatin1Char(' ') + QString::number(count);

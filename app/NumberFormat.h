@@ -13,6 +13,9 @@ QString twoDigits(int value);
 // "0.00" and "#0.00": exactly two decimals, at least one digit before them.
 QString fixed2(double value, const QLocale &locale = QLocale());
 
+// "#0.00%": a percentage as the screens write it.
+QString percentText(double value, const QLocale &locale = QLocale());
+
 // "0.##": at most two decimals with trailing zeros dropped; the separator is
 // written even when no decimals remain (29235 -> "29235,"). Finite values only.
 QString upTo2(double value, const QLocale &locale = QLocale());

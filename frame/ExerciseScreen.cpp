@@ -1,14 +1,16 @@
 #include "frame/ExerciseScreen.h"
 
+#include "app/NumberFormat.h"
+
 #include <QLabel>
 #include <QPushButton>
 
 ExerciseScreen::ExerciseScreen(TaskResult &record) : record_(record)
 {}
 
-void ExerciseScreen::offerNotes()
+QLabel *ExerciseScreen::addDoneHint(const char *name, TwipRect r, const QString &text)
 {
-    notes_->openButton()->show();
+    return addLabel(name, r, font::times(12), text, kCentred);
 }
 
 QPushButton *ExerciseScreen::addDoneButton(const char *name, TwipRect r, const DesignFont &f)
@@ -31,6 +33,12 @@ void ExerciseScreen::readResultFrom(QLabel *count, QLabel *percent)
 {
     count_ = count;
     percent_ = percent;
+}
+
+void ExerciseScreen::showScore(const QString &countLead, const QString &percentLead, const Score &score)
+{
+    count_->setText(countLead + numfmt::countText(score.correct));
+    percent_->setText(percentLead + numfmt::percentText(score.percent));
 }
 
 void ExerciseScreen::finishExercise()

@@ -3,7 +3,6 @@
 #include "app/Module1.h"
 #include "frame/LessonScreen.h"
 #include "frame/Marking.h"
-#include "frame/NotesPanel.h"
 #include "frame/Stopwatch.h"
 
 class QLabel;
@@ -20,24 +19,28 @@ public:
     explicit ExerciseScreen(TaskResult &record);
 
     Stopwatch &stopwatch() const { return *stopwatch_; }
-    NotesPanel &notes() const { return *notes_; }
 
     void startDesignTimers() override { stopwatch_->start(); }
-    void offerNotes() override;
 
 protected:
     // Called by each screen at the place of these controls in its layout table.
     void addStopwatch(const StopwatchLayout &layout) { stopwatch_ = new Stopwatch(this, layout); }
-    void addNotes(const NotesLayout &layout) { notes_ = new NotesPanel(this, layout); }
     // "Готово": it marks the exercise, once.
     QPushButton *addDoneButton(const char *name, TwipRect r, const DesignFont &f);
     // The way on to the next screen, disabled until "Готово".
     QPushButton *addWayOn(const char *name, TwipRect r, const DesignFont &f, const QString &caption,
                           ScreenId next);
 
+    // The sentence that says when to press "Готово".
+    QLabel *
+    addDoneHint(const char *name, TwipRect r,
+                const QString &text = QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."));
+
     // The lines where the screen's marking writes the count and the percentage;
     // the way on, which takes the focus after "Готово", describes itself by them.
     void readResultFrom(QLabel *count, QLabel *percent);
+    // Writes the score on those lines, each after its lead words.
+    void showScore(const QString &countLead, const QString &percentLead, const Score &score);
 
     // The screen's own part of "Готово", in the order of its design: read the
     // answers, apply the exercise's rule, colour the right items, write the
@@ -49,7 +52,6 @@ private:
 
     TaskResult &record_;
     Stopwatch *stopwatch_ = nullptr;
-    NotesPanel *notes_ = nullptr;
     QPushButton *done_ = nullptr;
     QPushButton *wayOn_ = nullptr;
     QLabel *count_ = nullptr;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/ScreenId.h"
+#include "frame/NotesPanel.h"
 #include "ui/DesignScreen.h"
+
+#include <QList>
 
 class QAbstractButton;
 
@@ -14,10 +17,13 @@ class LessonScreen : public DesignScreen
 public:
     using DesignScreen::DesignScreen;
 
-    // Learning mode: the screen's "Конспект" becomes visible.
-    virtual void offerNotes() {}
-    // Testing mode: the screen's "Конспект" cannot be pressed.
-    virtual void withholdNotes() {}
+    // The screen's notes; only a screen that has added them may ask.
+    NotesPanel &notes() const { return *notes_; }
+
+    // Learning mode: the screen's "Конспект", if it has one, becomes visible.
+    void offerNotes();
+    // Testing mode: the screen's "Конспект", if it has one, cannot be pressed.
+    void withholdNotes();
     // The name of the chosen mode, on a screen that shows it.
     virtual void showStudyMode(const QString &modeName) { Q_UNUSED(modeName); }
 
@@ -28,4 +34,13 @@ signals:
 protected:
     // A navigation button: its click asks for that screen.
     void leadTo(QAbstractButton *button, ScreenId screen);
+    // Called by the screen at the place of its notes in its layout table.
+    void addNotes(const NotesLayout &layout) { notes_ = new NotesPanel(this, layout); }
+    // The notes' controls as Tab reaches them: "Конспект", the notes, "Закрити конспект".
+    QList<QWidget *> notesTabChain() const;
+    // Tab and Backtab go through these controls in this order.
+    void setTabChain(const QList<QWidget *> &order);
+
+private:
+    NotesPanel *notes_ = nullptr;
 };

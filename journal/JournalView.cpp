@@ -175,18 +175,7 @@ JournalView::JournalView(const QString &folder, QWidget *parent) : QWidget(paren
     setWindowTitle(QStringLiteral("Журнал уроку — %1").arg(QDir::toNativeSeparators(folder)));
     resize(1100, 640);
 
-    filter_.setSourceModel(&table_);
-    filter_.setSortRole(JournalTable::SortRole);
-    view_ = new QTableView(this);
-    view_->setObjectName(QStringLiteral("JournalTable"));
-    view_->setModel(&filter_);
-    view_->setSortingEnabled(true);
-    view_->sortByColumn(JournalTable::Date, Qt::AscendingOrder);
-    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setWordWrap(false);
-    view_->verticalHeader()->hide();
-    view_->horizontalHeader()->setStretchLastSection(true);
+    addTable();
 
     days_ = new QComboBox(this);
     days_->setObjectName(QStringLiteral("DayFilter"));
@@ -223,6 +212,35 @@ JournalView::JournalView(const QString &folder, QWidget *parent) : QWidget(paren
     layout->addWidget(unreadableHead_);
     layout->addWidget(unreadable_);
 
+    watchFolder();
+    connect(days_, &QComboBox::currentIndexChanged, this, &JournalView::applyFilters);
+    connect(classes_, &QComboBox::currentIndexChanged, this, &JournalView::applyFilters);
+    connect(csv, &QPushButton::clicked, this, &JournalView::chooseCsv);
+    connect(pdf, &QPushButton::clicked, this, &JournalView::choosePdf);
+    connect(printButton, &QPushButton::clicked, this, &JournalView::printTable);
+    reload();
+}
+
+// The records' table, sorted by date until the teacher sorts it otherwise.
+void JournalView::addTable()
+{
+    filter_.setSourceModel(&table_);
+    filter_.setSortRole(JournalTable::SortRole);
+    view_ = new QTableView(this);
+    view_->setObjectName(QStringLiteral("JournalTable"));
+    view_->setModel(&filter_);
+    view_->setSortingEnabled(true);
+    view_->sortByColumn(JournalTable::Date, Qt::AscendingOrder);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setWordWrap(false);
+    view_->verticalHeader()->hide();
+    view_->horizontalHeader()->setStretchLastSection(true);
+}
+
+// A change in the folder reloads the table once the writing has settled.
+void JournalView::watchFolder()
+{
     watcher_ = new QFileSystemWatcher(this);
     if (QDir(folder_).exists())
         watcher_->addPath(folder_);
@@ -232,12 +250,6 @@ JournalView::JournalView(const QString &folder, QWidget *parent) : QWidget(paren
         reloadTimer_->setEnabled(false);
         reload();
     });
-    connect(days_, &QComboBox::currentIndexChanged, this, &JournalView::applyFilters);
-    connect(classes_, &QComboBox::currentIndexChanged, this, &JournalView::applyFilters);
-    connect(csv, &QPushButton::clicked, this, &JournalView::chooseCsv);
-    connect(pdf, &QPushButton::clicked, this, &JournalView::choosePdf);
-    connect(printButton, &QPushButton::clicked, this, &JournalView::printTable);
-    reload();
 }
 
 void JournalView::reload()

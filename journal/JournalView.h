@@ -71,6 +71,8 @@ public:
     bool savePdf(const QString &path) const;
 
 private:
+    void addTable();
+    void watchFolder();
     void fillFilters();
     void applyFilters();
     void chooseCsv();

@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTextEdit>
 
 using namespace font;
 
@@ -28,6 +27,7 @@ constexpr int kHeadTop = 1560;
 constexpr int kHeadHeight = 615;
 
 struct RowDesign {
+    TaskResult Module1::*record; // the exercise whose result the row shows; none: the total
     int top;
     const char *task;
     const char *taskCaption;
@@ -37,54 +37,40 @@ struct RowDesign {
     const char *time;
 };
 
-// A row for each exercise, in the order of lesson::kExerciseRecords, and the total.
+// A row for each exercise, then the total.
 constexpr RowDesign kRows[] = {
-    {2280, "Label1", "Встанови відповідність", "Label16", "Label2", "Label3", "Label26"},
-    {2760, "Label4", "Відгадай кросворд", "Label17", "Label5", "Label6", "Label27"},
-    {3240, "Label7", "Тест", "Label18", "Label8", "Label9", "Label28"},
-    {3720, "Label10", "Задача", "Label19", "Label11", "Label12", "Label29"},
-    {4200, "Label13", "Всього", "Label20", "Label14", "Label15", "Label30"},
+    {&Module1::MatchingResult, 2280, "Label1", "Встанови відповідність", "Label16", "Label2", "Label3", "Label26"},
+    {&Module1::CrosswordResult, 2760, "Label4", "Відгадай кросворд", "Label17", "Label5", "Label6", "Label27"},
+    {&Module1::TestResult, 3240, "Label7", "Тест", "Label18", "Label8", "Label9", "Label28"},
+    {&Module1::ProblemsResult, 3720, "Label10", "Задача", "Label19", "Label11", "Label12", "Label29"},
+    {nullptr, 4200, "Label13", "Всього", "Label20", "Label14", "Label15", "Label30"},
 };
-static_assert(std::size(kRows) == lesson::kExerciseRecords.size() + 1);
+// Every exercise has its row, once, and the total comes last.
+static_assert([] {
+    for (const ExerciseRecord &e : lesson::kExerciseRecords) {
+        int rows = 0;
+        for (const RowDesign &r : kRows)
+            rows += r.record == e.record ? 1 : 0;
+        if (rows != 1)
+            return false;
+    }
+    return std::size(kRows) == lesson::kExerciseRecords.size() + 1 && !std::end(kRows)[-1].record;
+}());
 constexpr int kRowHeight = 375;
 
-int itemsOfRow(std::size_t row)
+int itemsOfRow(const RowDesign &row)
 {
-    return row < lesson::kExerciseRecords.size() ? lesson::kExerciseRecords[row].items : lesson::kLessonItems;
+    return row.record ? lesson::itemsOf(row.record) : lesson::kLessonItems;
 }
 } // namespace
 
 Form6::Form6(const Module1 &results) : results_(results)
 {
-    const auto cell = [this](const char *name, TwipRect r, const DesignFont &f, const QString &caption,
-                             VbColour text) {
-        QLabel *label = addLabel(name, r, f, caption, kCentred);
-        vb::setTextColour(label, text);
-        vb::setBackColour(label, vb::WindowBackground);
-        return label;
-    };
-
     instruction_ = addLabel("Label31", {240, 600, 9135, 615}, timesBold(18),
                             QStringLiteral("Нажми кнопку результат і повідом учителя"));
     modeName_ = addLabel("Label32", {2760, 960, 3255, 495}, timesBold(20.25));
     vb::setTextColour(modeName_, vb::Red);
-
-    for (std::size_t i = 0; i < kHeads.size(); ++i) {
-        const HeadDesign &h = kHeads[i];
-        heads_[i] = cell(h.name, {h.left, kHeadTop, h.width, kHeadHeight}, timesBold(h.points),
-                         QString::fromUtf8(h.caption), vb::WindowText);
-    }
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const RowDesign &r = kRows[i];
-        const auto at = [&](std::size_t column) {
-            return TwipRect{kHeads[column].left, r.top, kHeads[column].width, kRowHeight};
-        };
-        const DesignFont cellFont = timesBold(14.25);
-        rows_[i] = {cell(r.task, at(0), cellFont, QString::fromUtf8(r.taskCaption), vb::Red),
-                    cell(r.items, at(1), cellFont, QString::number(itemsOfRow(i)), vb::Red),
-                    cell(r.correct, at(2), cellFont, {}, vb::Red), cell(r.percent, at(3), cellFont, {}, vb::Red),
-                    cell(r.time, at(4), cellFont, {}, vb::Red)};
-    }
+    addTable();
 
     grade_ = addLabel("Label33", {2040, 4800, 2895, 735}, timesBold(20.25));
     vb::setTextColour(grade_, vb::Red);
@@ -94,19 +80,49 @@ Form6::Form6(const Module1 &results) : results_(results)
     exit_ = addButton("Command1", {240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Вихід"));
     menu_ = addButton("Command2", {3240, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Меню"));
     result_ = addButton("Command4", {6480, 9960, 1935, 615}, timesBold(14.25), QStringLiteral("Результат"));
-    notes_ = new NotesPanel(this,
-                            {.kind = NotesLayout::Kind::Results,
-                             .open = {"Command5", {9600, 9960, 1935, 615}, timesBold(14.25)},
-                             .close = {"Command3", {12600, 9960, 2175, 615}, timesBold(11.25)},
-                             .box = {"Text1", {240, 360, 14895, 9255}, times(14.25)},
-                             .scrollBar = ScrollBar::Vertical,
-                             .textAlign = kLeft,
-                             .textName = QStringLiteral("notes-results")});
+    const NotesLayout notesLayout{.kind = NotesLayout::Kind::Results,
+                                  .open = {"Command5", {9600, 9960, 1935, 615}, timesBold(14.25)},
+                                  .close = {"Command3", {12600, 9960, 2175, 615}, timesBold(11.25)},
+                                  .box = {"Text1", {240, 360, 14895, 9255}, times(14.25)},
+                                  .scrollBar = ScrollBar::Vertical,
+                                  .textAlign = kLeft,
+                                  .textName = QStringLiteral("notes-results")};
+    addNotes(notesLayout);
 
     connect(exit_, &QPushButton::clicked, this, &LessonScreen::endRequested);
     leadTo(menu_, ScreenId::Start);
     connect(result_, &QPushButton::clicked, this, &Form6::showResults);
     setUpAccess();
+}
+
+QLabel *Form6::addCell(const char *name, TwipRect r, const DesignFont &f, const QString &caption, VbColour text)
+{
+    QLabel *label = addLabel(name, r, f, caption, kCentred);
+    vb::setTextColour(label, text);
+    vb::setBackColour(label, vb::WindowBackground);
+    return label;
+}
+
+// The column heads, then a row for each exercise and the total.
+void Form6::addTable()
+{
+    for (std::size_t i = 0; i < kHeads.size(); ++i) {
+        const HeadDesign &h = kHeads[i];
+        heads_[i] = addCell(h.name, {h.left, kHeadTop, h.width, kHeadHeight}, timesBold(h.points),
+                            QString::fromUtf8(h.caption), vb::WindowText);
+    }
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const RowDesign &r = kRows[i];
+        const auto at = [&](std::size_t column) {
+            return TwipRect{kHeads[column].left, r.top, kHeads[column].width, kRowHeight};
+        };
+        const DesignFont cellFont = timesBold(14.25);
+        rows_[i] = {addCell(r.task, at(0), cellFont, QString::fromUtf8(r.taskCaption), vb::Red),
+                    addCell(r.items, at(1), cellFont, QString::number(itemsOfRow(r)), vb::Red),
+                    addCell(r.correct, at(2), cellFont, {}, vb::Red),
+                    addCell(r.percent, at(3), cellFont, {}, vb::Red),
+                    addCell(r.time, at(4), cellFont, {}, vb::Red)};
+    }
 }
 
 // Each row of the table and the grade can be reached by Tab, before the buttons,
@@ -123,15 +139,14 @@ void Form6::setUpAccess()
     }
     grade_->setFocusPolicy(Qt::TabFocus);
     grade_->setAccessibleName(QStringLiteral("Оцінка, ще не виставлена"));
-    order << grade_ << exit_ << menu_ << result_ << notes_->openButton() << notes_->box() << notes_->closeButton();
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    order << grade_ << exit_ << menu_ << result_ << notesTabChain();
+    setTabChain(order);
     exit_->setAccessibleDescription(QStringLiteral("Завершує програму одразу, результати не зберігаються"));
 
     // "Закрити конспект" stays on the screen, but with no notes open it closes nothing.
-    QPushButton *close = notes_->closeButton();
+    QPushButton *close = notes().closeButton();
     close->setFocusPolicy(Qt::NoFocus);
-    connect(notes_->openButton(), &QPushButton::clicked, close,
+    connect(notes().openButton(), &QPushButton::clicked, close,
             [close] { close->setFocusPolicy(Qt::StrongFocus); });
     connect(close, &QPushButton::clicked, close, [close] { close->setFocusPolicy(Qt::NoFocus); });
 }
@@ -157,16 +172,6 @@ QWidget *Form6::arrivalFocus() const
     return menu_;
 }
 
-void Form6::offerNotes()
-{
-    notes_->openButton()->show();
-}
-
-void Form6::withholdNotes()
-{
-    notes_->openButton()->setEnabled(false);
-}
-
 QString Form6::modeName() const
 {
     return modeName_->text();
@@ -180,15 +185,14 @@ void Form6::showStudyMode(const QString &modeName)
 void Form6::showResults()
 {
     const ResultsSummary summary = results::summarise(results_);
-    for (std::size_t i = 0; i < summary.tasks.size(); ++i) {
-        rows_[i].correct->setText(summary.tasks[i].correct);
-        rows_[i].percent->setText(summary.tasks[i].percent);
-        rows_[i].time->setText(summary.tasks[i].time);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const auto record = kRows[i].record;
+        const ResultsLine &line = record ? summary.lineOf(record) : summary.total;
+        rows_[i].correct->setText(line.correct);
+        rows_[i].percent->setText(line.percent);
+        rows_[i].time->setText(line.time);
     }
-    TableRow &total = rows_.back();
-    total.correct->setText(summary.total.correct);
-    total.percent->setText(summary.total.percent);
-    total.time->setText(summary.total.time);
+    const TableRow &total = rows_.back();
 
     if (summary.grade.band)
         vb::setBackColour(band_, *summary.grade.band);
@@ -198,7 +202,7 @@ void Form6::showResults()
     grade_->setAccessibleName(grade_->text());
     grade_->setAccessibleDescription(total.task->accessibleName());
 
-    QPushButton *openNotes = notes_->openButton();
+    QPushButton *openNotes = notes().openButton();
     openNotes->show();
     openNotes->setEnabled(true);
     result_->setEnabled(false);

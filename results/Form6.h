@@ -19,10 +19,6 @@ public:
 
     QWidget *arrivalFocus() const override;
 
-    NotesPanel &notes() const { return *notes_; }
-
-    void offerNotes() override;
-    void withholdNotes() override;
     void showStudyMode(const QString &modeName) override;
     // The study mode as the mode caption shows it ("Навчання" or "Тестування").
     QString modeName() const;
@@ -41,6 +37,8 @@ private:
         QLabel *time;    // "Час вмконання"
     };
 
+    void addTable();
+    QLabel *addCell(const char *name, TwipRect r, const DesignFont &f, const QString &caption, VbColour text);
     void setUpAccess();
     void nameRow(std::size_t row);
     void showResults();
@@ -55,6 +53,5 @@ private:
     QPushButton *exit_;                                              // Command1 "Вихід"
     QPushButton *menu_;                                              // Command2 "Меню"
     QPushButton *result_;                                            // Command4 "Результат", once per run
-    NotesPanel *notes_;                                              // Command5, Command3, Text1
     std::array<TableRow, lesson::kExerciseRecords.size() + 1> rows_; // the exercises, then the total
 };

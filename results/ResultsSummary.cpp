@@ -7,11 +7,6 @@
 
 namespace {
 
-QString percentText(double percent, const QLocale &locale)
-{
-    return numfmt::fixed2(percent, locale) + QLatin1Char('%');
-}
-
 QString timeText(int minutes, int seconds)
 {
     return numfmt::twoDigits(minutes) + QLatin1Char(':') + numfmt::twoDigits(seconds);
@@ -19,9 +14,17 @@ QString timeText(int minutes, int seconds)
 
 ResultsLine lineFor(const TaskResult &r, const QLocale &locale)
 {
-    return {numfmt::countText(r.Correct), percentText(r.Percent, locale), timeText(r.Minutes, r.Seconds)};
+    return {numfmt::countText(r.Correct), numfmt::percentText(r.Percent, locale), timeText(r.Minutes, r.Seconds)};
 }
 } // namespace
+
+const ResultsLine &ResultsSummary::lineOf(TaskResult Module1::*record) const
+{
+    for (std::size_t i = 0; i < lesson::kExerciseRecords.size(); ++i)
+        if (lesson::kExerciseRecords[i].record == record)
+            return tasks[i];
+    Q_UNREACHABLE();
+}
 
 namespace results {
 
@@ -43,7 +46,7 @@ ResultsSummary summarise(const Module1 &store, const QLocale &locale)
     const float totalPercent = scoring::percentOf(totalCorrect, lesson::kLessonItems);
     const int totalTime = minutesSum * 60 + secondsSum;
 
-    summary.total = {numfmt::countText(totalCorrect), percentText(totalPercent, locale),
+    summary.total = {numfmt::countText(totalCorrect), numfmt::percentText(totalPercent, locale),
                      timeText(totalTime / 60, totalTime % 60)};
     summary.grade = gradeFor(totalCorrect);
     return summary;

@@ -20,6 +20,9 @@ struct ResultsSummary {
     std::array<ResultsLine, lesson::kExerciseRecords.size()> tasks; // in the order of lesson::kExerciseRecords
     ResultsLine total;
     Grade grade;
+
+    // The line of the exercise that writes `record`.
+    const ResultsLine &lineOf(TaskResult Module1::*record) const;
 };
 
 namespace results {

@@ -2,10 +2,10 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 #include "ui/ScreenStack.h"
 
@@ -87,25 +87,37 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     // Space and Enter both press whatever has the focus.
-    const auto add = [](const char *tag, const QStringList &path, const char *focus) {
-        QTest::addRow("%s_space", tag) << path << QString(focus) << int(Qt::Key_Space);
-        QTest::addRow("%s_enter", tag) << path << QString(focus) << int(Qt::Key_Return);
+    const auto add = [](const QByteArray &tag, const QStringList &path, const QString &focus) {
+        QTest::addRow("%s_space", tag.constData()) << path << focus << int(Qt::Key_Space);
+        QTest::addRow("%s_enter", tag.constData()) << path << focus << int(Qt::Key_Return);
     };
     const QString testing = QStringLiteral("Form1/") + lessonmap::Menu::testing;
     const QString learning = QStringLiteral("Form1/") + lessonmap::Menu::learning;
     add("start_menu", QStringList{}, "Form1/Command9");
     add("menu_after_the_mode", QStringList{testing}, "Form1/Command1");
-    add("matching_by_first_task", QStringList{testing, "Form1/Command1"}, "Form5/Label6");
-    add("matching_from_menu", QStringList{learning, "Form1/Command6"}, "Form5/Label6");
-    add("crossword_from_menu", QStringList{testing, "Form1/Command4"}, "Form3/Text1");
-    add("crossword_after_matching", QStringList{testing, "Form1/Command1", "Form5/Command1", "Form5/Command3"},
-        "Form3/Text1");
-    add("test_from_menu", QStringList{learning, "Form1/Command5"}, "Form2/Text1");
-    add("test_after_crossword", QStringList{testing, "Form1/Command4", "Form3/Command2", "Form3/Command1"},
-        "Form2/Text1");
-    add("problems_from_menu", QStringList{testing, "Form1/Command7"}, "Form4/Text1");
-    add("problems_after_test", QStringList{testing, "Form1/Command5", "Form2/Command3", "Form2/Command1"},
-        "Form4/Text1");
+    // Each exercise: from its menu button, in either mode, and from the way on of the
+    // one before it; back to the menu; and with its notes closed under the key that
+    // closed them, when the focus must not fall to the next in the Tab chain.
+    for (std::size_t i = 0; i < lessonmap::kExercises.size(); ++i) {
+        const lessonmap::Exercise &e = lessonmap::kExercises[i];
+        const QByteArray tag(e.tag);
+        const QString on = QString::fromLatin1(e.screen) + '/';
+        const QString menuButton = QStringLiteral("Form1/") + e.menuButton;
+        add(tag + "_from_menu", QStringList{i % 2 == 0 ? learning : testing, menuButton}, on + e.firstFocus);
+        if (i == 0) {
+            add(tag + "_by_first_task", QStringList{testing, "Form1/Command1"}, on + e.firstFocus);
+        } else {
+            const lessonmap::Exercise &before = lessonmap::kExercises[i - 1];
+            const QString from = QString::fromLatin1(before.screen) + '/';
+            add(tag + "_after_" + before.tag,
+                QStringList{testing, QStringLiteral("Form1/") + before.menuButton, from + before.done,
+                            from + before.wayOn},
+                on + e.firstFocus);
+        }
+        add("menu_from_" + tag, QStringList{testing, menuButton, on + e.back}, "Form1/Command1");
+        add("notes_closed_on_" + tag, QStringList{learning, menuButton, on + e.notesOpen, on + e.notesClose},
+            on + e.firstFocus);
+    }
     add("problems_under_open_notes",
         QStringList{learning, "Form1/Command7", "Form4/Command5", "Form4/Command1", "Form1/Command7"},
         "Form4/Text14");
@@ -117,24 +129,10 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
         "Form6/Command2");
     // "Результат" greys itself under the key and hands the focus to the grade it wrote.
     add("grade_after_result", QStringList{testing, "Form1/Command8", "Form6/Command4"}, "Form6/Label33");
-    add("menu_from_matching", QStringList{testing, "Form1/Command6", "Form5/Command2"}, "Form1/Command1");
-    add("menu_from_crossword", QStringList{testing, "Form1/Command4", "Form3/Command3"}, "Form1/Command1");
-    add("menu_from_test", QStringList{testing, "Form1/Command5", "Form2/Command2"}, "Form1/Command1");
-    add("menu_from_problems", QStringList{testing, "Form1/Command7", "Form4/Command1"}, "Form1/Command1");
     add("menu_from_results", QStringList{testing, "Form1/Command8", "Form6/Command2"}, "Form1/Command1");
-    // "Закрити конспект" vanishes under the key that pressed it: the focus must not
-    // fall to whatever comes next in the Tab chain ("Готово", "Назад").
-    add("notes_closed_on_matching",
-        QStringList{learning, "Form1/Command6", "Form5/Command4", "Form5/Command5"}, "Form5/Label6");
-    add("notes_closed_on_crossword",
-        QStringList{learning, "Form1/Command4", "Form3/Command4", "Form3/Command6"}, "Form3/Text1");
-    add("notes_closed_on_test",
-        QStringList{learning, "Form1/Command5", "Form2/Command4", "Form2/Command55"}, "Form2/Text1");
-    add("notes_closed_on_problems",
-        QStringList{learning, "Form1/Command7", "Form4/Command5", "Form4/Command66"}, "Form4/Text1");
     // The results' notes open and close freely: back to the button that opens them.
-    add("notes_closed_on_results",
-        QStringList{learning, "Form1/Command8", "Form6/Command5", "Form6/Command3"}, "Form6/Command5");
+    add("notes_closed_on_results", QStringList{learning, "Form1/Command8", "Form6/Command5", "Form6/Command3"},
+        "Form6/Command5");
 }
 
 void KeyboardFocusTest::arrivalFocusIsHarmless()

@@ -1,6 +1,5 @@
 #include "exercises/crossword/Form3.h"
 
-#include "app/NumberFormat.h"
 #include "content/CourseText.h"
 #include "exercises/crossword/CrosswordGrid.h"
 
@@ -8,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 using namespace font;
 
@@ -105,8 +103,7 @@ Form3::Form3(TaskResult &record) : ExerciseScreen(record)
     vb::setTextColour(count_, vb::Red);
     percent_ = addLabel("Label14", {1920, 9000, 3855, 615}, timesBold(18));
     vb::setTextColour(percent_, vb::Red);
-    reminder_ = addLabel("Label22", {5040, 11040, 5895, 375}, times(12),
-                         QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+    reminder_ = addDoneHint("Label22", {5040, 11040, 5895, 375});
     // Labels lie under the text boxes, so a click on a corner that a word number overlaps reaches the cell.
     for (QLabel *label : numbers_)
         label->lower();
@@ -116,9 +113,7 @@ Form3::Form3(TaskResult &record) : ExerciseScreen(record)
     QList<QWidget *> focusOrder{next_, done_};
     for (QLineEdit *box : cells_)
         focusOrder.append(box);
-    focusOrder << menu_ << notes().openButton() << notes().box() << notes().closeButton();
-    for (qsizetype i = 1; i < focusOrder.size(); ++i)
-        setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
+    setTabChain(focusOrder << menu_ << notesTabChain());
 
     leadTo(menu_, ScreenId::Start);
     setUpAccess();
@@ -218,7 +213,6 @@ Score Form3::markAnswers()
         if (marking.rightCells.at(i))
             vb::setTextColour(cells_.at(i), vb::Green);
     }
-    count_->setText(QStringLiteral("Правильних слів") + numfmt::countText(marking.correct));
-    percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
+    showScore(QStringLiteral("Правильних слів"), QStringLiteral("Відсоток  "), marking);
     return marking;
 }

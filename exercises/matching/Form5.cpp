@@ -1,6 +1,5 @@
 #include "exercises/matching/Form5.h"
 
-#include "app/NumberFormat.h"
 #include "content/CourseText.h"
 #include "ui/LabelDrag.h"
 #include "ui/SpokenName.h"
@@ -8,7 +7,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -21,9 +19,9 @@ constexpr VbColour kTermBack = vb::PaleGreen;
 constexpr VbColour kDefinitionText = 0x00C00000;
 constexpr VbColour kDefinitionBack = 0x00FFFF00;
 
+// The design of each pair's row; its term is matching::kPairs's.
 struct TermRow {
     const char *termName;
-    const char *term;
     double termPoints;
     const char *frameName;
     const char *targetName;
@@ -37,11 +35,9 @@ struct DefinitionPlace {
 };
 
 constexpr TermRow kRows[] = {
-    {"Label1", "Імпортні квоти", 14.25, "Shape1", "Label13", 1200},
-    {"Label2", "Мито", 14.25, "Shape2", "Label14", 2640},
-    {"Label3", "Демпінг", 14.25, "Shape3", "Label15", 4080},
-    {"Label4", "Субсидії вітчизняним виробникам", 9.75, "Shape4", "Label16", 5520},
-    {"Label5", "Податкові пільги", 12, "Shape5", "Label17", 7080},
+    {"Label1", 14.25, "Shape1", "Label13", 1200}, {"Label2", 14.25, "Shape2", "Label14", 2640},
+    {"Label3", 14.25, "Shape3", "Label15", 4080}, {"Label4", 9.75, "Shape4", "Label16", 5520},
+    {"Label5", 12, "Shape5", "Label17", 7080},
 };
 constexpr int kFrameTops[] = {960, 2400, 3840, 5280, 6840};
 constexpr DefinitionPlace kDefinitionPlaces[] = {
@@ -88,7 +84,7 @@ void Form5::addTermsAndTargets()
     for (int row = 0; row < matching::kRows; ++row) {
         const TermRow &r = kRows[row];
         terms_[row] = addLabel(r.termName, {600, r.top, 1815, 735}, timesBold(r.termPoints),
-                               QString::fromUtf8(r.term), kCentred);
+                               QString::fromUtf8(matching::kPairs[row].term), kCentred);
         vb::setTextColour(terms_[row], vb::Red);
         vb::setBackColour(terms_[row], kTermBack);
     }
@@ -123,8 +119,7 @@ void Form5::addResultsAndButtons()
     vb::setTextColour(count_, vb::Red);
     percent_ = addLabel("Label18", {9000, 8040, 4815, 615}, timesBold(15.75), {}, kCentred);
     vb::setTextColour(percent_, vb::Red);
-    buttonHint_ = addLabel("Label22", {4560, 10440, 5895, 375}, times(12),
-                           QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+    buttonHint_ = addDoneHint("Label22", {4560, 10440, 5895, 375});
     done_ = addDoneButton("Command1", {5760, 9720, 2055, 615}, timesBold(14.25));
 
     back_ = addButton("Command2", {600, 9720, 2055, 615}, timesBold(14.25), QStringLiteral("Назад"));
@@ -147,9 +142,8 @@ void Form5::setUpAccess()
     }
     definitions_[0]->setAccessibleDescription(
         QStringLiteral("Пробіл бере визначення, Пробіл на полі терміна кладе його туди, Escape повертає"));
-    order << back_ << done_ << notes().openButton() << notes().box() << notes().closeButton() << next_;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    order << back_ << done_ << notesTabChain() << next_;
+    setTabChain(order);
     readResultFrom(count_, percent_);
 
     connect(drag_, &LabelDrag::pickedUp, this,
@@ -204,7 +198,6 @@ Score Form5::markAnswers()
         if (marking.right[row])
             vb::setTextColour(targets_[row], vb::Blue);
     }
-    count_->setText(QStringLiteral("Правильних відповідей   ") + numfmt::countText(marking.correct));
-    percent_->setText(QStringLiteral("Відсоток   ") + numfmt::fixed2(marking.percent) + QStringLiteral("%"));
+    showScore(QStringLiteral("Правильних відповідей   "), QStringLiteral("Відсоток   "), marking);
     return marking;
 }

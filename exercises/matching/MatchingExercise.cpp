@@ -8,7 +8,7 @@ Lengths expectedLengths()
 {
     Lengths lengths{};
     for (int row = 0; row < kRows; ++row)
-        lengths[row] = course::text(QString::fromLatin1(kDefinitionNames[kRightDefinition[row]])).length();
+        lengths[row] = course::text(QString::fromLatin1(kPairs[row].definition)).length();
     return lengths;
 }
 

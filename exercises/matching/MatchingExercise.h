@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <string_view>
 
 namespace matching {
 
@@ -16,15 +17,38 @@ using Captions = std::array<QString, kRows>;
 // For each row, the number of characters of its right definition.
 using Lengths = std::array<qsizetype, kRows>;
 
-// The course texts of the definitions, by the content name of each.
+// The pairs to match, rows 1..5 from the top: a term and the content name of
+// the course text that defines it.
+struct Pair {
+    const char *term;
+    const char *definition;
+};
+inline constexpr auto kPairs = std::to_array<Pair>({
+    {"Імпортні квоти", "matching-import-quotas"},
+    {"Мито", "matching-customs-duty"},
+    {"Демпінг", "matching-dumping"},
+    {"Субсидії вітчизняним виробникам", "matching-subsidies"},
+    {"Податкові пільги", "matching-tax-privileges"},
+});
+static_assert(kPairs.size() == kRows);
+
+// The definitions in the order the screen lists them, from the top.
 inline constexpr auto kDefinitionNames = std::to_array<const char *>(
     {"matching-dumping", "matching-tax-privileges", "matching-subsidies", "matching-import-quotas",
      "matching-customs-duty"});
 static_assert(kDefinitionNames.size() == kRows);
 
-// The definition that is right for each row, as an index into kDefinitionNames.
-inline constexpr auto kRightDefinition = std::to_array({3, 4, 0, 2, 1});
-static_assert(kRightDefinition.size() == kRows);
+// Every listed definition is the right one of exactly one pair.
+static_assert([] {
+    for (const char *name : kDefinitionNames) {
+        int pairs = 0;
+        for (const Pair &pair : kPairs)
+            pairs += std::string_view(pair.definition) == name ? 1 : 0;
+        if (pairs != 1)
+            return false;
+    }
+    return true;
+}());
 
 // The expected caption length of each row, read from the supplied definitions.
 Lengths expectedLengths();

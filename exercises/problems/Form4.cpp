@@ -1,6 +1,5 @@
 #include "exercises/problems/Form4.h"
 
-#include "app/NumberFormat.h"
 #include "content/CourseText.h"
 #include "exercises/problems/CalculatorPanel.h"
 #include "exercises/problems/ProblemsLook.h"
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextEdit>
 
 using namespace font;
 
@@ -54,8 +52,9 @@ Form4::Form4(TaskResult &record) : ExerciseScreen(record)
     addProblem4();
     addResultsAndButtons();
 
-    answers_ = {turnover_,      balance_,           exchange_,  changeBack_, absoluteAdvantage_,
-                riceAdvantage_, knitwearAdvantage_, italyGain_, englandGain_};
+    for (QLineEdit *box : {turnover_, balance_, exchange_, changeBack_, absoluteAdvantage_, riceAdvantage_,
+                           knitwearAdvantage_, italyGain_, englandGain_})
+        answers_.insert(box->objectName(), box);
 
     calculator_ = new CalculatorPanel(*this);
 
@@ -169,8 +168,7 @@ void Form4::addResultsAndButtons()
     done_ = addDoneButton("Command2", {6600, 10080, 1815, 615}, timesBold(15.75));
     toResults_ = addWayOn("Command3", {12840, 10080, 1815, 615}, timesBold(11.25),
                           QStringLiteral("Отримати результат"), ScreenId::Results);
-    hint_ = addLabel("Label34", {4680, 10800, 5895, 375}, times(12),
-                     QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання."), kCentred);
+    hint_ = addDoneHint("Label34", {4680, 10800, 5895, 375});
 }
 
 // Each answer box is named by the question it answers and described by its
@@ -201,13 +199,10 @@ void Form4::setUpAccess()
     name(italyGain_, gain(italyCaption_), table4);
     name(englandGain_, gain(englandCaption_), table4);
 
-    const QList<QWidget *> order = QList<QWidget *>{turnover_, balance_, exchange_, changeBack_}
-        + calculator_->tabChain()
-        + QList<QWidget *>{
-            absoluteAdvantage_,   riceAdvantage_, knitwearAdvantage_,    italyGain_, englandGain_, back_, done_,
-            notes().openButton(), notes().box(),  notes().closeButton(), toResults_};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    setTabChain(QList<QWidget *>{turnover_, balance_, exchange_, changeBack_} + calculator_->tabChain()
+                + QList<QWidget *>{absoluteAdvantage_, riceAdvantage_, knitwearAdvantage_, italyGain_,
+                                   englandGain_, back_, done_}
+                + notesTabChain() + QList<QWidget *>{toResults_});
     readResultFrom(count_, percent_);
 }
 
@@ -218,15 +213,19 @@ QWidget *Form4::arrivalFocus() const
 
 Score Form4::markAnswers()
 {
+    const std::array<problems::AnswerKey, problems::kAnswerCount> keys = problems::answerKeys();
+    std::array<QLineEdit *, problems::kAnswerCount> boxes{};
     std::array<QString, problems::kAnswerCount> texts;
-    for (int i = 0; i < problems::kAnswerCount; ++i)
-        texts[i] = answers_[i]->text();
+    for (int i = 0; i < problems::kAnswerCount; ++i) {
+        boxes[i] = answers_.value(QLatin1String(keys[i].box));
+        Q_ASSERT(boxes[i]);
+        texts[i] = boxes[i]->text();
+    }
     const Marking<problems::kAnswerCount> marking = problems::mark(texts);
     for (int i = 0; i < problems::kAnswerCount; ++i)
         if (marking.right[i])
-            vb::setTextColour(answers_[i], vb::Green);
+            vb::setTextColour(boxes[i], vb::Green);
 
-    count_->setText(QStringLiteral("Правильних розв'язків  ") + numfmt::countText(marking.correct));
-    percent_->setText(QStringLiteral("Відсоток  ") + numfmt::fixed2(marking.percent) + QLatin1Char('%'));
+    showScore(QStringLiteral("Правильних розв'язків  "), QStringLiteral("Відсоток  "), marking);
     return marking;
 }

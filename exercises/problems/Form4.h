@@ -3,7 +3,8 @@
 #include "exercises/problems/ProblemsMarking.h"
 #include "frame/ExerciseScreen.h"
 
-#include <array>
+#include <QHash>
+#include <QString>
 
 class CalculatorPanel;
 class QLabel;
@@ -65,8 +66,8 @@ private:
     QPushButton *toResults_;         // Command3 "Отримати результат", enabled by the marking
     QLabel *hint_;                   // Label34
 
-    // The answer boxes in the order of problems::answerKeys().
-    std::array<QLineEdit *, problems::kAnswerCount> answers_;
+    // The answer boxes by the design name that problems::answerKeys() gives each.
+    QHash<QString, QLineEdit *> answers_;
 
     CalculatorPanel *calculator_; // Shape1, Text5..Text8, Command4, Command8, Label14, Label15
 };

@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -116,8 +115,8 @@ void Form2::addResultsAndButtons()
                 ui::fitWidthToCaption(*this, label);
     });
 
-    hint_ = addLabel("Label14", {4920, 10320, 5175, 375}, times(12),
-                     QStringLiteral("Кнопку \"Готово\" нажимай після складання тесту."), kCentred);
+    hint_ = addDoneHint("Label14", {4920, 10320, 5175, 375},
+                        QStringLiteral("Кнопку \"Готово\" нажимай після складання тесту."));
     done_ = addDoneButton("Command3", {6360, 9720, 2055, 615}, timesBold(15.75));
 
     back_ = addButton("Command2", {1080, 9600, 2055, 615}, timesBold(15.75), QStringLiteral("Назад"));
@@ -154,10 +153,8 @@ void Form2::setUpAccess()
         order << cells_[c];
     }
     wrongList_->setAccessibleName(QStringLiteral("Неправильно виконані завдання"));
-    order << wrongList_ << back_ << done_ << notes().openButton() << notes().box() << notes().closeButton()
-          << next_;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    order << wrongList_ << back_ << done_ << notesTabChain() << next_;
+    setTabChain(order);
     readResultFrom(count_, percent_);
 }
 

@@ -23,7 +23,7 @@ TestMarking mark(const AnswerSheet &sheet, const QLocale &locale)
             listItems << QString(10, QLatin1Char(' ')) + QString::number(q + 1);
     return {marking, listItems, marking.correct < kQuestions,
             QStringLiteral("Правильних відповідей ") + numfmt::countText(marking.correct),
-            QStringLiteral("Відсоток ") + numfmt::fixed2(marking.percent, locale) + QLatin1Char('%')};
+            QStringLiteral("Відсоток ") + numfmt::percentText(marking.percent, locale)};
 }
 
 } // namespace test

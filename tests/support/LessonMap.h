@@ -27,6 +27,7 @@ struct Exercise {
     const char *wayOn;      // the button that leads on, enabled by "Готово"
     const char *nextScreen; // the screen it leads to
     const char *back;       // "Назад" or "Меню": back to the start menu
+    const char *firstFocus; // where the focus lands when the screen opens
     const char *notesOpen;  // "Конспект"
     const char *notesClose; // "Закрити конспект"
     const char *notesBox;
@@ -43,22 +44,22 @@ struct Exercise {
 // clang-format off
 inline constexpr std::array<Exercise, 4> kExercises = {{
     {.tag = "matching", .id = ScreenId::Matching, .screen = "Form5", .menuButton = "Command6",
-     .done = "Command1", .wayOn = "Command3", .nextScreen = "Form3", .back = "Command2",
+     .done = "Command1", .wayOn = "Command3", .nextScreen = "Form3", .back = "Command2", .firstFocus = "Label6",
      .notesOpen = "Command4", .notesClose = "Command5", .notesBox = "Text1",
      .timer = "Timer1", .minutes = "Label19", .seconds = "Label21", .count = "Label12", .percent = "Label18",
      .countCaption = "Правильних відповідей", .record = &Module1::MatchingResult, .hourWraps = false},
     {.tag = "crossword", .id = ScreenId::Crossword, .screen = "Form3", .menuButton = "Command4",
-     .done = "Command2", .wayOn = "Command1", .nextScreen = "Form2", .back = "Command3",
+     .done = "Command2", .wayOn = "Command1", .nextScreen = "Form2", .back = "Command3", .firstFocus = "Text1",
      .notesOpen = "Command4", .notesClose = "Command6", .notesBox = "Text57",
      .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label13", .percent = "Label14",
      .countCaption = "Правильних слів", .record = &Module1::CrosswordResult, .hourWraps = true},
     {.tag = "test", .id = ScreenId::Test, .screen = "Form2", .menuButton = "Command5",
-     .done = "Command3", .wayOn = "Command1", .nextScreen = "Form4", .back = "Command2",
+     .done = "Command3", .wayOn = "Command1", .nextScreen = "Form4", .back = "Command2", .firstFocus = "Text1",
      .notesOpen = "Command4", .notesClose = "Command55", .notesBox = "Text21",
      .timer = "Timer1", .minutes = "Label12", .seconds = "Label11", .count = "Label3", .percent = "Label4",
      .countCaption = "Правильних відповідей", .record = &Module1::TestResult, .hourWraps = true},
     {.tag = "problems", .id = ScreenId::Problems, .screen = "Form4", .menuButton = "Command7",
-     .done = "Command2", .wayOn = "Command3", .nextScreen = "Form6", .back = "Command1",
+     .done = "Command2", .wayOn = "Command3", .nextScreen = "Form6", .back = "Command1", .firstFocus = "Text1",
      .notesOpen = "Command5", .notesClose = "Command66", .notesBox = "Text14",
      .timer = "Timer1", .minutes = "Label16", .seconds = "Label18", .count = "Label32", .percent = "Label33",
      .countCaption = "Правильних розв'язків", .record = &Module1::ProblemsResult, .hourWraps = true},
