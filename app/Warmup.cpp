@@ -1,7 +1,7 @@
 #include "app/Warmup.h"
 
-#include "frame/LessonScreen.h"
 #include "app/Screens.h"
+#include "frame/LessonScreen.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
 

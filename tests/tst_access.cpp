@@ -19,7 +19,6 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
-
 namespace {
 
 // Every screen: the start menu, the exercises in their order, the results.
@@ -115,8 +114,10 @@ private slots:
 void AccessTest::everyFocusableControlIsNamed_data()
 {
     QTest::addColumn<QString>("screen");
+    // clang-format off
     for (const QString &name : kScreens)
         QTest::newRow(qPrintable(name)) << name;
+    // clang-format on
 }
 
 void AccessTest::everyFocusableControlIsNamed()
@@ -188,6 +189,7 @@ void AccessTest::namesSayWhereTheControlIs_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description"); // how the description begins
 
+    // clang-format off
     QTest::addRow("cell_first") << "Form3" << "Text1" << "Слово 1, 6 літер, літера 1" << "1. ";
     QTest::addRow("cell_last_of_a_row") << "Form3" << "Text13" << "Слово 2, 7 літер, літера 7" << "2. ";
     QTest::addRow("cell_crossing_top") << "Form3" << "Text5" << "Слово 1, 6 літер, літера 5, слово 9, 8 літер, літера 1"
@@ -217,6 +219,7 @@ void AccessTest::namesSayWhereTheControlIs_data()
     QTest::addRow("exit_at_results") << "Form6" << "Command1" << "Вихід" << "Завершує програму одразу, результати не";
     QTest::addRow("table_row") << "Form6" << "Label4" << "Відгадай кросворд, загальна кількість 9" << "";
     QTest::addRow("grade_unset") << "Form6" << "Label33" << "Оцінка, ще не виставлена" << "";
+    // clang-format on
 }
 
 void AccessTest::namesSayWhereTheControlIs()
@@ -297,8 +300,10 @@ void AccessTest::everyOptionCarriesItsQuestion()
 void AccessTest::problemFourFiguresReachItsBoxes_data()
 {
     QTest::addColumn<QString>("box");
+    // clang-format off
     QTest::addRow("italy") << "Text12";
     QTest::addRow("england") << "Text13";
+    // clang-format on
 }
 
 // The table of working days is labels that no key reaches: its boxes carry it.
@@ -308,7 +313,8 @@ void AccessTest::problemFourFiguresReachItsBoxes()
     Run run;
     const QString said = description(control(&screenNamed(run.screens(), "Form4"), box));
     QVERIFY2(said.contains(course::text("problem-4-figures")), qPrintable(said));
-    for (const char *figure : {"Італії", "Англії", "1\u00a0робочий день", "4\u00a0робочих дні", "3\u00a0робочих дні"})
+    for (const char *figure :
+         {"Італії", "Англії", "1\u00a0робочий день", "4\u00a0робочих дні", "3\u00a0робочих дні"})
         QVERIFY2(said.contains(QString::fromUtf8(figure)), figure);
 }
 
@@ -385,8 +391,9 @@ void AccessTest::theWayOnCarriesTheResult()
     QCOMPARE(focused(), control(&form, e.wayOn));
     const QString said = description(focused());
     const QString percentSaid = control<QLabel>(&form, e.percent)->text().simplified();
-    QCOMPARE(said, control<QLabel>(&form, e.count)->text().simplified() + ", " + percentSaid.at(0).toLower()
-                       + percentSaid.mid(1));
+    QCOMPARE(said,
+             control<QLabel>(&form, e.count)->text().simplified() + ", " + percentSaid.at(0).toLower()
+                 + percentSaid.mid(1));
     QVERIFY2(said.contains(QRegularExpression(" 0, відсоток 0[.,]00%$")), qPrintable(said));
 }
 
@@ -405,8 +412,9 @@ void AccessTest::resultsAreReachedByTab()
     auto *grade = control<QLabel>(&form, "Label33");
     QCOMPARE(focused(), grade);
     QCOMPARE(accessibleName(grade), grade->text());
-    QVERIFY2(description(grade).startsWith("Всього, загальна кількість 28, виконаних завдань 0, відсоток виконання 0"),
-             qPrintable(description(grade)));
+    QVERIFY2(
+        description(grade).startsWith("Всього, загальна кількість 28, виконаних завдань 0, відсоток виконання 0"),
+        qPrintable(description(grade)));
     for (const char *row : {"Label1", "Label4", "Label7", "Label10", "Label13"}) {
         QVERIFY2(tabTo(&form, row), row);
         QVERIFY2(accessibleName(focused()).contains(", виконаних завдань 0, відсоток виконання 0"),
@@ -452,11 +460,15 @@ void AccessTest::markingWritesReadableLines_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("begins");
     for (const lessonmap::Exercise &e : lessonmap::kExercises) {
+        // clang-format off
         QTest::addRow("%s_count", e.tag) << e.screen << e.done << e.count << e.countCaption;
         QTest::addRow("%s_percent", e.tag) << e.screen << e.done << e.percent << "Відсоток ";
+        // clang-format on
     }
+    // clang-format off
     QTest::addRow("grade") << "Form6" << "Command4" << "Label33" << "Оцінка";
     QTest::addRow("total") << "Form6" << "Command4" << "Label14" << " 0";
+    // clang-format on
 }
 
 void AccessTest::markingWritesReadableLines()
@@ -491,6 +503,7 @@ void AccessTest::focusIsFramedOnTheGreen_data()
     const QSize large(1600, 1200);
     for (const QSize &size : {design, large}) {
         const char *tag = size == design ? "design" : "scaled";
+        // clang-format off
         QTest::addRow("menu_button_%s", tag) << "Form1" << "Command1" << size;
         QTest::addRow("definition_%s", tag) << "Form5" << "Label6" << size;
         QTest::addRow("target_%s", tag) << "Form5" << "Label15" << size;
@@ -499,6 +512,7 @@ void AccessTest::focusIsFramedOnTheGreen_data()
         QTest::addRow("answer_box_%s", tag) << "Form4" << "Text9" << size;
         QTest::addRow("calculator_button_%s", tag) << "Form4" << "Command8" << size;
         QTest::addRow("results_button_%s", tag) << "Form6" << "Command4" << size;
+        // clang-format on
     }
 }
 

@@ -23,7 +23,7 @@ struct Stage {
 // The four stages in their order: rings, erasing, slide, reveal.
 constexpr Stage kStages[] = {{"Timer1", 20, 100}, {"Timer2", 20, 50}, {"Timer3", 260, 5}, {"Timer4", 1, 1000}};
 
-const QStringList kTitleBlockAndMenu = {"Label1",  "Label2",  "Label4",    "Command1",
+const QStringList kTitleBlockAndMenu = {"Label1",   "Label2",   "Label4",    "Command1",
                                         "Command9", "Command2", "Command11", "Command12"};
 const QStringList kDefinitionsAndCredit = {"Label8", "Label9", "Label6"};
 
@@ -53,12 +53,14 @@ QStringList shownButtons(QWidget *screen)
 
 bool allShown(QWidget *screen, const QStringList &names)
 {
-    return std::all_of(names.begin(), names.end(), [screen](const QString &n) { return shown(control(screen, n)); });
+    return std::all_of(names.begin(), names.end(),
+                       [screen](const QString &n) { return shown(control(screen, n)); });
 }
 
 bool noneShown(QWidget *screen, const QStringList &names)
 {
-    return std::none_of(names.begin(), names.end(), [screen](const QString &n) { return shown(control(screen, n)); });
+    return std::none_of(names.begin(), names.end(),
+                        [screen](const QString &n) { return shown(control(screen, n)); });
 }
 
 int leftUnits(DesignScreen &screen, const QString &label)
@@ -138,10 +140,12 @@ void AnimationTest::ringsAreOutlinesInThePalette_data()
 {
     QTest::addColumn<QSize>("drawnAt");
     QTest::addColumn<QSize>("shownAt");
+    // clang-format off
     QTest::addRow("design_size") << QSize(1024, 768) << QSize(1024, 768);
     QTest::addRow("wide_screen") << QSize(1920, 1080) << QSize(1920, 1080);
     QTest::addRow("narrow_window") << QSize(800, 800) << QSize(800, 800);
     QTest::addRow("resized_after_drawing") << QSize(1024, 768) << QSize(1920, 1080);
+    // clang-format on
 }
 
 void AnimationTest::ringsAreOutlinesInThePalette()
@@ -161,7 +165,10 @@ void AnimationTest::ringsAreOutlinesInThePalette()
     for (int ring = 0; ring < 20; ++ring) {
         const QPoint p = towardsCorner(menu, 30.0 * ring);
         QVERIFY2(pixelAt(seen, p) == palette[ring % 8],
-                 qPrintable(QStringLiteral("ring %1 at %2,%3 shows %4").arg(ring).arg(p.x()).arg(p.y())
+                 qPrintable(QStringLiteral("ring %1 at %2,%3 shows %4")
+                                .arg(ring)
+                                .arg(p.x())
+                                .arg(p.y())
                                 .arg(hex(pixelAt(seen, p)))));
     }
     // The outermost ring reaches 16 units beyond its radius of 570, at any scale.
@@ -173,10 +180,12 @@ void AnimationTest::erasingLeavesTheScreenGreen_data()
 {
     QTest::addColumn<QSize>("ringsAt");
     QTest::addColumn<QSize>("erasedAt");
+    // clang-format off
     QTest::addRow("design_size") << QSize(1024, 768) << QSize(1024, 768);
     QTest::addRow("wide_screen") << QSize(1920, 1080) << QSize(1920, 1080);
     QTest::addRow("odd_size") << QSize(1277, 913) << QSize(1277, 913);
     QTest::addRow("resized_between") << QSize(1024, 768) << QSize(1366, 768);
+    // clang-format on
 }
 
 void AnimationTest::erasingLeavesTheScreenGreen()
@@ -200,11 +209,13 @@ void AnimationTest::erasingLeavesTheScreenGreen()
 void AnimationTest::screenShowsItsImageWhileErasing_data()
 {
     QTest::addColumn<int>("erased");
+    // clang-format off
     QTest::addRow("none_erased") << 0;
     QTest::addRow("first_erased") << 1;
     QTest::addRow("half_erased") << 10;
     QTest::addRow("all_but_the_last") << 19;
     QTest::addRow("all_erased") << 20;
+    // clang-format on
 }
 
 // What the screen shows of its persistent image, ring by ring, as the erasing
@@ -222,7 +233,9 @@ void AnimationTest::screenShowsItsImageWhileErasing()
     for (int ring = 0; ring < 20; ++ring) {
         const QPoint p = towardsCorner(menu, 30.0 * ring);
         QVERIFY2(pixelAt(seen, p) == pixelAt(drawn, p),
-                 qPrintable(QStringLiteral("ring %1 shows %2, drawn %3").arg(ring).arg(hex(pixelAt(seen, p)))
+                 qPrintable(QStringLiteral("ring %1 shows %2, drawn %3")
+                                .arg(ring)
+                                .arg(hex(pixelAt(seen, p)))
                                 .arg(hex(pixelAt(drawn, p)))));
     }
 }
@@ -230,10 +243,12 @@ void AnimationTest::screenShowsItsImageWhileErasing()
 void AnimationTest::eachStageHandsOnToTheNext_data()
 {
     QTest::addColumn<int>("stage");
+    // clang-format off
     QTest::addRow("rings") << 0;
     QTest::addRow("erasing") << 1;
     QTest::addRow("slide") << 2;
     QTest::addRow("reveal") << 3;
+    // clang-format on
 }
 
 void AnimationTest::eachStageHandsOnToTheNext()
@@ -272,7 +287,9 @@ void AnimationTest::titleWordsSlideInAndBounce()
         const int word1 = k <= 200 ? 1000 - 5 * k : 5 * (k - 200);
         const int word2 = k <= 200 ? -280 + 5 * k : 720 - 5 * (k - 200);
         QVERIFY2(leftUnits(menu, "Label3") == word1 && leftUnits(menu, "Label5") == word2,
-                 qPrintable(QStringLiteral("tick %1: %2 and %3").arg(k).arg(leftUnits(menu, "Label3"))
+                 qPrintable(QStringLiteral("tick %1: %2 and %3")
+                                .arg(k)
+                                .arg(leftUnits(menu, "Label3"))
                                 .arg(leftUnits(menu, "Label5"))));
         QCOMPARE(topUnits(menu, "Label3"), 256);
         QCOMPARE(topUnits(menu, "Label5"), 368);

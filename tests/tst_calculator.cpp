@@ -44,6 +44,7 @@ void CalculatorTest::readsTheNumberAtTheStart_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
+    // clang-format off
     QTest::addRow("empty") << "" << 0.0;
     QTest::addRow("blanks_only") << " \t\n" << 0.0;
     QTest::addRow("whole") << "14948" << 14948.0;
@@ -71,6 +72,7 @@ void CalculatorTest::readsTheNumberAtTheStart_data()
     QTest::addRow("arabic_indic_digits") << "\u0661\u0662" << 0.0;
     QTest::addRow("fullwidth_digits") << "\uFF11\uFF12" << 0.0;
     QTest::addRow("leading_zeros") << "0007" << 7.0;
+    // clang-format on
 }
 
 void CalculatorTest::readsTheNumberAtTheStart()
@@ -85,6 +87,7 @@ void CalculatorTest::readsTheLocaleSeparator_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("value");
+    // clang-format off
     QTest::addRow("comma_machine_comma") << "2,5" << kComma << 2.5;
     QTest::addRow("comma_machine_point") << "2.5" << kComma << 2.5;
     QTest::addRow("comma_machine_trailing_comma") << "29235," << kComma << 29235.0;
@@ -102,6 +105,7 @@ void CalculatorTest::readsTheLocaleSeparator_data()
     QTest::addRow("c_locale_comma_ends") << "2,5" << QLocale::c() << 2.0;
     QTest::addRow("arabic_separator") << "2\u066B5" << kArabic << 2.5;
     QTest::addRow("arabic_comma_ends") << "2,5" << kArabic << 2.0;
+    // clang-format on
 }
 
 void CalculatorTest::readsTheLocaleSeparator()
@@ -116,6 +120,7 @@ void CalculatorTest::readsNumbersBeyondTheRange_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
+    // clang-format off
     QTest::addRow("too_large") << "1" + digits(400, '0') << kInf;
     QTest::addRow("too_large_negative") << "-1" + digits(400, '0') << -kInf;
     QTest::addRow("too_large_with_decimals") << digits(400) + ".5" << kInf;
@@ -124,6 +129,7 @@ void CalculatorTest::readsNumbersBeyondTheRange_data()
     QTest::addRow("long_run_of_leading_zeros") << digits(100000, '0') + "42" << 42.0;
     QTest::addRow("long_run_of_decimals") << "0." + digits(100000) << 1.0;
     QTest::addRow("very_long_run") << digits(2000000) << kInf;
+    // clang-format on
 }
 
 void CalculatorTest::readsNumbersBeyondTheRange()
@@ -140,6 +146,7 @@ void CalculatorTest::computes_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<double>("result");
     QTest::addColumn<bool>("divisionByZero");
+    // clang-format off
     QTest::addRow("turnover") << "14948" << "+" << "14287" << 29235.0 << false;
     QTest::addRow("balance") << "14948" << "-" << "14287" << 661.0 << false;
     QTest::addRow("exchange") << "2500" << "*" << "8" << 20000.0 << false;
@@ -174,6 +181,7 @@ void CalculatorTest::computes_data()
                                               << std::numeric_limits<double>::quiet_NaN() << false;
     QTest::addRow("too_large_divisor") << "5" << "/" << digits(400) << 0.0 << false;
     QTest::addRow("too_large_with_unknown_sign") << digits(400) << "x" << "1" << 0.0 << false;
+    // clang-format on
 }
 
 void CalculatorTest::computes()
@@ -196,11 +204,13 @@ void CalculatorTest::computesWithTheLocaleSeparator_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("result");
     QTest::addColumn<bool>("divisionByZero");
+    // clang-format off
     QTest::addRow("comma_machine_halves_back") << "2,5" << "*" << "2" << kComma << 5.0 << false;
     QTest::addRow("comma_machine_both_commas") << "0,5" << "+" << "0,25" << kComma << 0.75 << false;
     QTest::addRow("comma_machine_zero_with_comma") << "5" << "/" << "0,0" << kComma << 0.0 << true;
     QTest::addRow("point_machine_halves_back") << "2.5" << "*" << "2" << kPoint << 5.0 << false;
     QTest::addRow("point_machine_comma_operand") << "2,5" << "*" << "2" << kPoint << 4.0 << false;
+    // clang-format on
 }
 
 void CalculatorTest::computesWithTheLocaleSeparator()
@@ -221,6 +231,7 @@ void CalculatorTest::writesTheResult_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::addRow("whole_with_comma") << 29235.0 << kComma << "29235,";
     QTest::addRow("balance_with_comma") << 661.0 << kComma << "661,";
     QTest::addRow("zero_with_comma") << 0.0 << kComma << "0,";
@@ -245,6 +256,7 @@ void CalculatorTest::writesTheResult_data()
     QTest::addRow("infinite") << kInf << kComma << "Переповнення";
     QTest::addRow("negative_infinite") << -kInf << kComma << "Переповнення";
     QTest::addRow("not_a_number") << std::numeric_limits<double>::quiet_NaN() << kComma << "Переповнення";
+    // clang-format on
 }
 
 void CalculatorTest::writesTheResult()

@@ -14,7 +14,7 @@ const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
 const QString kAlphabet = QStringLiteral("0123456789012345678901234567890123456789"
                                          "..,,++--  \t\n"
                                          "eEdD&Hhx*/:×іІ\u00A0\u0661\uFF11\u2212\r\v\f")
-                        + QChar(0) + QChar(0xFFFF) + QChar(0xD800) + QStringLiteral("\U0001F600");
+    + QChar(0) + QChar(0xFFFF) + QChar(0xD800) + QStringLiteral("\U0001F600");
 
 QString randomText(QRandomGenerator &random, int maxLength)
 {
@@ -77,7 +77,8 @@ void CalculatorPropertyTest::readingIgnoresBlanksAndWhatFollows()
 
         QString spaced = text;
         for (int k = int(random.bounded(4)); k > 0; --k)
-            spaced.insert(int(random.bounded(spaced.size() + 1)), QStringLiteral(" \t\n").at(int(random.bounded(3))));
+            spaced.insert(int(random.bounded(spaced.size() + 1)),
+                          QStringLiteral(" \t\n").at(int(random.bounded(3))));
         QCOMPARE(calculator::readNumber(spaced, kComma), value);
 
         QCOMPARE(calculator::readNumber(text + QLatin1Char('x') + randomText(random, 10), kComma), value);
@@ -93,7 +94,8 @@ void CalculatorPropertyTest::resultIsAlwaysWellWritten()
         const QString &sign = signs.at(int(random.bounded(signs.size())));
         const QString second = randomText(random, 30);
         const calculator::Outcome outcome = calculator::compute(first, sign, second, kComma);
-        QCOMPARE(outcome.divisionByZero, sign == QLatin1String("/") && calculator::readNumber(second, kComma) == 0);
+        QCOMPARE(outcome.divisionByZero,
+                 sign == QLatin1String("/") && calculator::readNumber(second, kComma) == 0);
 
         const QString shown = calculator::resultText(outcome.result, kComma);
         QVERIFY2(wellWritten(shown), qPrintable(first + sign + second + " -> " + shown));

@@ -14,8 +14,7 @@ struct Calculator {
         : first(control<QLineEdit>(screen, "Text5")), sign(control<QLineEdit>(screen, "Text6")),
           second(control<QLineEdit>(screen, "Text7")), equals(control<QPushButton>(screen, "Command4")),
           result(control<QLineEdit>(screen, "Text8")), clear(control<QPushButton>(screen, "Command8"))
-    {
-    }
+    {}
 
     void enter(const QString &a, const QString &op, const QString &b)
     {
@@ -53,6 +52,7 @@ void CalculatorScreenTest::equalsShowsTheResult_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::addRow("turnover") << "14948" << "+" << "14287" << kComma << "29235,";
     QTest::addRow("balance") << "14948" << "-" << "14287" << kComma << "661,";
     QTest::addRow("exchange") << "2500" << "*" << "8" << kComma << "20000,";
@@ -75,6 +75,7 @@ void CalculatorScreenTest::equalsShowsTheResult_data()
     QTest::addRow("overflowing_product") << "1" + QString(200, '0') << "*" << "1" + QString(200, '0') << kComma
                                          << "Переповнення";
     QTest::addRow("too_large_to_read") << QString(400, '9') << "+" << "1" << kComma << "Переповнення";
+    // clang-format on
 }
 
 void CalculatorScreenTest::equalsShowsTheResult()
@@ -100,11 +101,13 @@ void CalculatorScreenTest::equalsShowsTheResult()
 void CalculatorScreenTest::divisionByZeroIsReported_data()
 {
     QTest::addColumn<QString>("second");
+    // clang-format off
     QTest::addRow("zero") << "0";
     QTest::addRow("empty") << "";
     QTest::addRow("not_a_number") << "abc";
     QTest::addRow("zero_with_decimals") << "0.00";
     QTest::addRow("too_small_to_read") << "0." + QString(400, '0') + "1";
+    // clang-format on
 }
 
 void CalculatorScreenTest::divisionByZeroIsReported()
@@ -152,8 +155,10 @@ void CalculatorScreenTest::resultBoxShowsItsStart_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::addRow("overflow") << "1" + QString(200, '0') << "1" + QString(200, '0') << "Переповнення";
     QTest::addRow("long_result") << "12345678" << "1000000000" << "12345678000000000,";
+    // clang-format on
 }
 
 void CalculatorScreenTest::resultBoxShowsItsStart()

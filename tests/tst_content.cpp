@@ -130,12 +130,14 @@ void ContentTest::textsTellTheirAnswers_data()
     QTest::addColumn<QString>("phrase");
 
     // The matching definitions, each in the label that its row's marking expects.
+    // clang-format off
     QTest::addRow("dumping_in_label6") << "Form5" << "Label6" << -1 << "нижчими від їхньої собівартості";
     QTest::addRow("tax_privileges_in_label10") << "Form5" << "Label10" << -1 << "звільнення";
     QTest::addRow("subsidies_in_label8")
         << "Form5" << "Label8" << -1 << "виплати держави підприємствам своєї країни, насамперед експортерам";
     QTest::addRow("quotas_in_label9") << "Form5" << "Label9" << -1 << "Обмеження кількості товарів";
     QTest::addRow("duty_in_label7") << "Form5" << "Label7" << -1 << "Податок, який держава стягує із ввезених";
+    // clang-format on
 
     // The clue of each crossword word, on the line of the word's number.
     const struct {
@@ -154,10 +156,13 @@ void ContentTest::textsTellTheirAnswers_data()
         {"infliatsiia", 7, "8.Зростання загального рівня цін"},
         {"torgivlia", 8, "9.Купівля-продаж товарів у сфері товарно-грошових відносин"},
     };
+    // clang-format off
     for (const auto &clue : clues)
         QTest::addRow("clue_%s", clue.word) << "Form3" << "Label3" << clue.line << clue.phrase;
+    // clang-format on
 
     // The test: the stem asks for the keyed option alone, and each keyed option says its gist.
+    // clang-format off
     QTest::addRow("q1_asks_what_follows_at_once") << "Form2" << "Label2" << 0 << "харчування в нашій країні відбудеться:";
     QTest::addRow("q1_c_dearer_food") << "Form2" << "Label2" << 3 << "C) зростання цін не тільки на імпортні";
     QTest::addRow("q2_d_all_of_these") << "Form2" << "Label7" << 4 << "D) усе перелічене";
@@ -167,8 +172,10 @@ void ContentTest::textsTellTheirAnswers_data()
         << "Form2" << "Label8" << 4 << "D) зменшення виграшу і споживачів, і цих виробників";
     QTest::addRow("q5_says_what_rises") << "Form2" << "Label10" << 0 << "національна валюта дорожчає";
     QTest::addRow("q5_c_others_pay_more") << "Form2" << "Label10" << 3 << "C) іншим країнам доводиться більше платити";
+    // clang-format on
 
     // The problems carry the numbers that their accepted answers come from.
+    // clang-format off
     QTest::addRow("problem1_exports") << "Form4" << "Label2" << -1 << "експорт товарів з України становив 14948 млн";
     QTest::addRow("problem1_imports") << "Form4" << "Label2" << -1 << "а імпорт — 14287 млн";
     QTest::addRow("problem2_sum_and_rate")
@@ -188,16 +195,21 @@ void ContentTest::textsTellTheirAnswers_data()
         << "Form4" << "Label13" << -1 << "порівняльну перевагу у виробництві трикотажу";
     QTest::addRow("problem4_working_time") << "Form4" << "Label19" << -1 << "витрат робочого часу";
     QTest::addRow("problem4_one_for_one") << "Form4" << "Label29" << -1 << "1 одиниці вина на 1 одиницю тканини";
+    // clang-format on
 
+    // clang-format off
     QTest::addRow("start_main_term") << "Form1" << "Label8" << -1 << "Міжнародна торгівля — ";
     QTest::addRow("start_monetary_system") << "Form1" << "Label9" << -1 << "Міжнародна валютно-фінансова система — ";
+    // clang-format on
 
     // Each notes box holds its own screen's notes.
+    // clang-format off
     QTest::addRow("notes_matching") << "Form5" << "Text1" << -1 << "Субсидії вітчизняним виробникам — ";
     QTest::addRow("notes_crossword") << "Form3" << "Text57" << -1 << "Його сальдо — різниця між ними";
     QTest::addRow("notes_test") << "Form2" << "Text21" << -1 << "Ревальвація — ";
     QTest::addRow("notes_problems") << "Form4" << "Text14" << -1 << "Калькулятор.";
     QTest::addRow("notes_results") << "Form6" << "Text1" << 0 << "Конспект уроку";
+    // clang-format on
 }
 
 void ContentTest::textsTellTheirAnswers()
@@ -221,10 +233,13 @@ void ContentTest::typography_data()
 
     // A hyphen joins the parts of a word, or a number to a word ("64-розрядна"); the one
     // exception is the calculator's key, quoted as typed.
+    // clang-format off
     QTest::addRow("hyphen_as_dash_or_minus") << R"((?<![\p{L}\d])-(?!»)|(?<!«)-(?!\p{L}))";
     QTest::addRow("spaced_en_dash") << R"(\s–|–\s)";
+    // clang-format on
     // A dash between parts of a sentence keeps to the word before it, so no line starts with it;
     // at the start of a line it marks an item of a list.
+    // clang-format off
     QTest::addRow("dash_not_after_no_break_space") << R"((?<![\n\x{A0}])—|—(?! ))";
     QTest::addRow("other_apostrophe") << R"([’ʼ‘`])";
     QTest::addRow("apostrophe_outside_a_word") << R"((?<!\w)'|'(?!\w))";
@@ -237,6 +252,7 @@ void ContentTest::typography_data()
     QTest::addRow("three_full_stops") << R"(\.\.\.)";
     QTest::addRow("latin_inside_a_cyrillic_word")
         << R"((?=\w*[A-Za-z])(?=\w*[\x{0400}-\x{04FF}])\b\w+)";
+    // clang-format on
 }
 
 void ContentTest::typography()
@@ -299,15 +315,19 @@ void ContentTest::labelsShowTheirWholeText_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("label");
+    // clang-format off
     for (const char *label : {"Label8", "Label9", "Label6"})
         QTest::addRow("start_%s", label) << "Form1" << label;
     for (const char *label : {"Label6", "Label7", "Label8", "Label9", "Label10"})
         QTest::addRow("matching_%s", label) << "Form5" << label;
-    for (const char *label :
-         {"Label2", "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label13", "Label19", "Label29"})
+    // clang-format on
+    for (const char *label : {"Label2", "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label13",
+                              "Label19", "Label29"})
+        // clang-format off
         QTest::addRow("problems_%s", label) << "Form4" << label;
     for (const char *label : {"Label2", "Label7", "Label9", "Label8", "Label10"})
         QTest::addRow("test_%s", label) << "Form2" << label;
+    // clang-format on
 }
 
 // Every line inside the label and clear of the answer boxes and other controls laid over it.
@@ -319,8 +339,8 @@ void ContentTest::labelsShowTheirWholeText()
     auto *shownLabel = control<QLabel>(&screenNamed(run.screens(), screen), label);
     QVERIFY(shownLabel);
     const QRect inside = shownLabel->contentsRect();
-    const QList<QRectF> lines =
-        wrappedLines(shownLabel->text(), shownLabel->font(), inside.width(), shownLabel->alignment());
+    const QList<QRectF> lines = wrappedLines(shownLabel->text(), shownLabel->font(), inside.width(),
+                                             shownLabel->alignment());
     const QList<QWidget *> covers = controlsAbove(shownLabel);
     for (const QRectF &line : lines) {
         const QRectF placed = line.translated(inside.topLeft());
@@ -340,8 +360,8 @@ void ContentTest::definitionsFitTheTargets()
     QVERIFY(target);
     for (const char *name : {"Label6", "Label7", "Label8", "Label9", "Label10"}) {
         const QString text = control<QLabel>(&form, name)->text();
-        const QList<QRectF> lines =
-            wrappedLines(text, target->font(), target->contentsRect().width(), target->alignment());
+        const QList<QRectF> lines = wrappedLines(text, target->font(), target->contentsRect().width(),
+                                                 target->alignment());
         QVERIFY(!lines.isEmpty());
         QVERIFY2(lines.last().bottom() <= target->contentsRect().height() + 1.5, name);
     }
@@ -354,12 +374,16 @@ void ContentTest::notesShowTheirWholeText_data()
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("box");
+    // clang-format off
     for (const lessonmap::Exercise &e : lessonmap::kExercises)
         QTest::addRow("%s", e.tag) << e.screen << e.menuButton << e.notesOpen << e.notesClose << e.notesBox;
+    // clang-format on
     using lessonmap::Menu, lessonmap::Results;
+    // clang-format off
     QTest::addRow("results") << Results::screen << Menu::results << Results::notesOpen << Results::notesClose
                              << Results::notesBox;
     QTest::addRow("about") << Menu::screen << "" << Menu::about << Menu::aboutClose << Menu::aboutBox;
+    // clang-format on
 }
 
 // A box without a scroll bar shows its whole text at once; scrolled to its end, no box
@@ -395,8 +419,8 @@ void ContentTest::notesShowTheirWholeText()
         const QPointF blockTop = document->documentLayout()->blockBoundingRect(block).topLeft();
         QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
-            const QRectF inViewport =
-                layout->lineAt(i).naturalTextRect().translated(blockTop - QPointF(0, endOffset));
+            const QRectF inViewport = layout->lineAt(i).naturalTextRect().translated(blockTop
+                                                                                     - QPointF(0, endOffset));
             if (inViewport.bottom() <= 0 || layout->lineAt(i).textLength() == 0)
                 continue;
             QVERIFY2(inViewport.bottom() <= viewport->height() + 0.5,
@@ -414,9 +438,11 @@ void ContentTest::paragraphsKeepToOneLine_data()
     QTest::addColumn<QString>("open"); // the button that shows the control, or ""
     QTest::addColumn<QString>("controlName");
     QTest::addColumn<QString>("start"); // how the paragraph begins
+    // clang-format off
     QTest::addRow("about_requirements") << "Form1" << "Command9" << "Text1" << "Системні вимоги:";
     for (const char *option : {"A)", "B)", "C)", "D)"})
         QTest::addRow("test_q3_option_%c", option[0]) << "Form2" << "" << "Label9" << option;
+    // clang-format on
 }
 
 // Lines that read badly when broken: the about panel's requirements, and options
@@ -443,7 +469,8 @@ void ContentTest::paragraphsKeepToOneLine()
         for (const QString &paragraph : label->text().split(QLatin1Char('\n')))
             if (paragraph.startsWith(start))
                 lineCount = int(
-                    wrappedLines(paragraph, label->font(), label->contentsRect().width(), label->alignment()).size());
+                    wrappedLines(paragraph, label->font(), label->contentsRect().width(), label->alignment())
+                        .size());
     }
     QCOMPARE(lineCount, 1);
 }

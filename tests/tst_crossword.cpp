@@ -103,6 +103,7 @@ void CrosswordTest::layout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<TwipRect>("rect");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::addRow("cell_1") << "Text1" << TwipRect{1680, 2520, 495, 495} << "";
     QTest::addRow("cell_11_taller") << "Text11" << TwipRect{3600, 3000, 495, 525} << "";
     QTest::addRow("cell_42") << "Text42" << TwipRect{5520, 4920, 495, 495} << "";
@@ -120,6 +121,7 @@ void CrosswordTest::layout_data()
     QTest::addRow("percent") << "Label14" << TwipRect{1920, 9000, 3855, 615} << "";
     QTest::addRow("reminder") << "Label22" << TwipRect{5040, 11040, 5895, 375}
                               << "Кнопку \"Готово\" нажимай після виконання завдання.";
+    // clang-format on
 }
 
 void CrosswordTest::layout()
@@ -207,6 +209,7 @@ void CrosswordTest::letterEntry_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("focus");
 
+    // clang-format off
     QTest::addRow("letter_into_empty") << "" << QStringList{"в"} << "" << "в" << "Text4";
     QTest::addRow("latin_letter") << "" << QStringList{"q"} << "" << "q" << "Text4";
     QTest::addRow("second_after") << "в" << QStringList{"End", "а"} << "" << "" << "Text4";
@@ -219,6 +222,7 @@ void CrosswordTest::letterEntry_data()
     QTest::addRow("program_sets_empty") << "в" << QStringList{"="} << "" << "" << "Text3";
     QTest::addRow("program_sets_letter") << "" << QStringList{"=в"} << "" << "в" << "Text4";
     QTest::addRow("program_sets_two") << "" << QStringList{"=ва"} << "" << "" << "Text4";
+    // clang-format on
 }
 
 void CrosswordTest::letterEntry()
@@ -258,12 +262,14 @@ void CrosswordTest::successor_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
+    // clang-format off
     QTest::addRow("within_row") << 1 << 2;
     QTest::addRow("down_cell_goes_across") << 5 << 6;
     QTest::addRow("end_of_row_1") << 6 << 7;
     QTest::addRow("end_of_row_2") << 13 << 14;
     QTest::addRow("start_of_word_4") << 20 << 21;
     QTest::addRow("last_to_first") << 56 << 1;
+    // clang-format on
 }
 
 void CrosswordTest::successor()
@@ -307,17 +313,23 @@ void CrosswordTest::tabOrder_data()
     QStringList cells;
     for (int n = 1; n <= 56; ++n)
         cells << QStringLiteral("Text%1").arg(n);
+    // clang-format off
     QTest::addRow("testing") << lessonmap::Mode::Testing << false << false
                              << (QStringList{"Command2"} + cells + QStringList{"Command3"});
     QTest::addRow("learning") << lessonmap::Mode::Learning << false << false
                               << (QStringList{"Command2"} + cells + QStringList{"Command3", "Command4"});
+    // clang-format on
     // "Готово" is greyed once it has marked the grid.
+    // clang-format off
     QTest::addRow("learning_marked") << lessonmap::Mode::Learning << true << false
                                      << (QStringList{"Command1"} + cells
                                          + QStringList{"Command3", "Command4"});
+    // clang-format on
     // The open notes cover the grid; "Конспект" is greyed while they are open.
+    // clang-format off
     QTest::addRow("notes_open") << lessonmap::Mode::Learning << false << true
                                 << QStringList{"Command2", "Command3", "Text57", "Command6"};
+    // clang-format on
 }
 
 void CrosswordTest::tabOrder()
@@ -386,6 +398,7 @@ void CrosswordTest::marking_data()
         mixedCase[i] = mixedCase[i].toLower();
     const QString word6Alone = QString(31, u'_') + QStringLiteral("девальвація") + QString(14, u'_');
 
+    // clang-format off
     QTest::addRow("all_empty") << QString(56, u'_') << all << 0 << "0,00" << 0.0f;
     QTest::addRow("whole_grid") << solved << QList<int>{} << 9 << "100,00" << 100.0f;
     QTest::addRow("mixed_case") << mixedCase << QList<int>{} << 9 << "100,00" << 100.0f;
@@ -394,6 +407,7 @@ void CrosswordTest::marking_data()
     QTest::addRow("latin_i_in_cell_29") << withCell(solved, 29, "I") << QList<int>{29} << 7 << "77,78" << 77.77778f;
     QTest::addRow("word_6_alone") << word6Alone << allButWord6 << 1 << "11,11" << 11.111111f;
     QTest::addRow("all_but_cell_1") << withCell(solved, 1, "_") << QList<int>{1} << 8 << "88,89" << 88.888885f;
+    // clang-format on
 }
 
 void CrosswordTest::marking()

@@ -35,6 +35,7 @@ void CrosswordGridTest::wordsReadTheirAnswers_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("firstCell");
     QTest::addColumn<int>("firstColumn");
+    // clang-format off
     QTest::addRow("1") << 1 << "ВАЛЮТА" << 1 << 4;
     QTest::addRow("2") << 2 << "ЕКСПОРТ" << 7 << 4;
     QTest::addRow("3") << 3 << "ІМПОРТ" << 14 << 4;
@@ -44,6 +45,7 @@ void CrosswordGridTest::wordsReadTheirAnswers_data()
     QTest::addRow("7") << 7 << "САЛЬДО" << 43 << 6;
     QTest::addRow("8") << 8 << "ІНФЛЯЦІЯ" << 49 << 1;
     QTest::addRow("9_down") << 9 << "ТОРГІВЛЯ" << 5 << 8;
+    // clang-format on
 }
 
 void CrosswordGridTest::wordsReadTheirAnswers()
@@ -92,7 +94,8 @@ void CrosswordGridTest::crossingsAgree()
 void CrosswordGridTest::lettersAreCyrillic()
 {
     for (const CrosswordCell &cell : CrosswordGrid::instance().cells()) {
-        QVERIFY2(cell.letter.unicode() >= 0x0400 && cell.letter.unicode() <= 0x04FF, qPrintable(QString(cell.letter)));
+        QVERIFY2(cell.letter.unicode() >= 0x0400 && cell.letter.unicode() <= 0x04FF,
+                 qPrintable(QString(cell.letter)));
         QVERIFY(cell.letter.isUpper());
         QCOMPARE(cell.smallLetter().toUpper(), cell.letter);
     }
@@ -105,6 +108,7 @@ void CrosswordGridTest::cellsJudgedExactly_data()
     QTest::addColumn<int>("cell");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("right");
+    // clang-format off
     QTest::addRow("capital") << 11 << "О" << true;
     QTest::addRow("small") << 11 << "о" << true;
     QTest::addRow("latin_capital_o") << 11 << "O" << false;
@@ -120,6 +124,7 @@ void CrosswordGridTest::cellsJudgedExactly_data()
     QTest::addRow("soft_sign") << 37 << "ь" << true;
     QTest::addRow("hard_sign") << 37 << "ъ" << false;
     QTest::addRow("latin_c") << 9 << "C" << false;
+    // clang-format on
 }
 
 void CrosswordGridTest::cellsJudgedExactly()
@@ -154,9 +159,10 @@ void CrosswordGridTest::outcomes_data()
     QTest::addColumn<float>("stored");
 
     const CrosswordGrid &grid = CrosswordGrid::instance();
-    const QString shown[] = {"0.00", "11.11", "22.22", "33.33", "44.44", "55.56", "66.67", "77.78", "88.89", "100.00"};
-    const float stored[] = {0.0f, 11.111111f, 22.222221f, 33.333332f, 44.444443f,
-                            55.555557f, 66.666664f, 77.77778f, 88.888885f, 100.0f};
+    const QString shown[] = {"0.00",  "11.11", "22.22", "33.33", "44.44",
+                             "55.56", "66.67", "77.78", "88.89", "100.00"};
+    const float stored[] = {0.0f,       11.111111f, 22.222221f, 33.333332f, 44.444443f,
+                            55.555557f, 66.666664f, 77.77778f,  88.888885f, 100.0f};
     for (int count = 0; count <= 9; ++count) {
         // Across words 1..count solved; eight means seven across and the down word.
         QStringList texts(56);
@@ -168,7 +174,9 @@ void CrosswordGridTest::outcomes_data()
         }
         if (count == 8)
             texts[1 - 1] = QStringLiteral("А");
+        // clang-format off
         QTest::addRow("count_%d", count) << texts << count << shown[count] << stored[count];
+        // clang-format on
     }
 }
 

@@ -88,8 +88,10 @@ void KeyboardFocusTest::arrivalFocusIsHarmless_data()
     QTest::addColumn<int>("key");
     // Space and Enter both press whatever has the focus.
     const auto add = [](const QByteArray &tag, const QStringList &path, const QString &focus) {
+        // clang-format off
         QTest::addRow("%s_space", tag.constData()) << path << focus << int(Qt::Key_Space);
         QTest::addRow("%s_enter", tag.constData()) << path << focus << int(Qt::Key_Return);
+        // clang-format on
     };
     const QString testing = QStringLiteral("Form1/") + lessonmap::Menu::testing;
     const QString learning = QStringLiteral("Form1/") + lessonmap::Menu::learning;
@@ -167,8 +169,10 @@ void KeyboardFocusTest::markingHandsTheFocusOnward_data()
         const QString menuButton = QStringLiteral("Form1/") + e.menuButton;
         const QString done = e.screen + QStringLiteral("/") + e.done;
         const QString wayOn = e.screen + QStringLiteral("/") + e.wayOn;
+        // clang-format off
         QTest::addRow("%s_by_keyboard", e.tag) << menuButton << done << wayOn << false;
         QTest::addRow("%s_by_mouse", e.tag) << menuButton << done << wayOn << true;
+        // clang-format on
     }
 }
 
@@ -196,9 +200,11 @@ void KeyboardFocusTest::enterPressesTheFocusedButton_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("presses");
+    // clang-format off
     QTest::addRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
     QTest::addRow("keypad_enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
     QTest::addRow("ctrl_enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    // clang-format on
 }
 
 // On the start menu the focus is on "Про програму", which opens the about box.

@@ -1,6 +1,6 @@
 #include "support/KeyboardDrive.h"
-#include "support/MouseDrag.h"
 #include "support/LessonMap.h"
+#include "support/MouseDrag.h"
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
@@ -78,9 +78,9 @@ void performByKeyboard(Form5 &screen, Screens &screens, const QString &step)
     const QStringList parts = step.split(QLatin1Char(':'));
     QVERIFY(tabTo(&screen, parts.first()));
     const QString key = parts.last();
-    pressKey(key == QLatin1String("enter") ? Qt::Key_Return
-             : key == QLatin1String("escape") ? Qt::Key_Escape
-                                              : Qt::Key_Space);
+    pressKey(key == QLatin1String("enter")        ? Qt::Key_Return
+                 : key == QLatin1String("escape") ? Qt::Key_Escape
+                                                  : Qt::Key_Space);
 }
 
 QLabel *target(QWidget *screen, int row)
@@ -161,6 +161,7 @@ void MatchingTest::dropsSetCaptions_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("captions"); // the control whose text each target shows, or ""
 
+    // clang-format off
     QTest::addRow("definition_onto_target") << QStringList{"Label9>Label13"}
                                             << QStringList{"Label9", "", "", "", ""};
     QTest::addRow("anywhere_inside_a_frame") << QStringList{"Label7>Shape2", "Label6>Shape5"}
@@ -184,6 +185,7 @@ void MatchingTest::dropsSetCaptions_data()
                        "Label6>Label22", "Label6>Label12", "Label6>Command1", "Label6>background",
                        "Label13>Label3", "Label13>Label19"}
         << QStringList{"Label9", "", "", "", ""};
+    // clang-format on
 }
 
 void MatchingTest::dropsSetCaptions()
@@ -219,6 +221,7 @@ void MatchingTest::keyboardDropsSetCaptions_data()
     QTest::addColumn<QString>("carried");      // what is still carried at the end, or ""
 
     const QStringList none{"", "", "", "", ""};
+    // clang-format off
     QTest::addRow("definition_onto_target") << QStringList{"Label9:space", "Label13:space"}
                                             << QStringList{"Label9", "", "", "", ""} << "";
     QTest::addRow("enter_as_space") << QStringList{"Label7:enter", "Label14:enter"}
@@ -249,6 +252,7 @@ void MatchingTest::keyboardDropsSetCaptions_data()
                                            << QStringList{"", "Label7", "", "", ""} << "";
     QTest::addRow("keyboard_after_mouse") << QStringList{"Label7>Label14", "Label14:space", "Label17:space"}
                                           << QStringList{"", "Label7", "", "", "Label7"} << "";
+    // clang-format on
 }
 
 void MatchingTest::keyboardDropsSetCaptions()
@@ -294,8 +298,8 @@ void MatchingTest::openNotesKeepTheKeyboardOff()
         pressKey(Qt::Key_Tab);
         reached << focused()->objectName();
     }
-    for (const char *name : {"Label13", "Label14", "Label15", "Label16", "Label17", "Label6", "Label7",
-                                "Label8", "Label9", "Label10"})
+    for (const char *name : {"Label13", "Label14", "Label15", "Label16", "Label17", "Label6", "Label7", "Label8",
+                             "Label9", "Label10"})
         QVERIFY2(!reached.contains(QLatin1String(name)), name);
 
     QVERIFY(tabTo(&screen, "Command5"));
@@ -318,8 +322,9 @@ void MatchingTest::tabGoesRowByRow()
         pressKey(Qt::Key_Tab);
         reached << focused()->objectName();
     }
-    QCOMPARE(reached, QStringList({"Label13", "Label6", "Label14", "Label10", "Label15", "Label8", "Label16",
-                                   "Label9", "Label17", "Label7", "Command2"}));
+    QCOMPARE(reached,
+             QStringList({"Label13", "Label6", "Label14", "Label10", "Label15", "Label8", "Label16", "Label9",
+                          "Label17", "Label7", "Command2"}));
 }
 
 void MatchingTest::outlineFollowsThePointer()
@@ -401,6 +406,7 @@ void MatchingTest::marksRightRows_data()
         }
         return steps;
     };
+    // clang-format off
     QTest::addRow("all_empty") << QStringList{} << "00000" << 0 << "0,00";
     QTest::addRow("all_wrong") << onto({"Label7", "Label6", "Label8", "Label10", "Label9"}) << "00000" << 0
                                << "0,00";
@@ -415,6 +421,7 @@ void MatchingTest::marksRightRows_data()
                                             << "01000" << 1 << "20,00";
     QTest::addRow("right_copied_between_targets") << QStringList{"Label8>Label13", "Label13>Label16"}
                                                   << "00010" << 1 << "20,00";
+    // clang-format on
 }
 
 void MatchingTest::marksRightRows()
@@ -447,10 +454,12 @@ void MatchingTest::storesTheStopwatchTime_data()
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("seconds");
+    // clang-format off
     QTest::addRow("at_once") << 0 << 0 << 0;
     QTest::addRow("seconds_only") << 59 << 0 << 59;
     QTest::addRow("whole_minute") << 60 << 1 << 0;
     QTest::addRow("past_an_hour") << 62 * 60 + 5 << 62 << 5;
+    // clang-format on
 }
 
 void MatchingTest::storesTheStopwatchTime()

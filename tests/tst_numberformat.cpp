@@ -26,11 +26,13 @@ void NumberFormatTest::twoDigits_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::addRow("zero") << 0 << "00";
     QTest::addRow("one_digit") << 7 << "07";
     QTest::addRow("two_digits") << 59 << "59";
     QTest::addRow("three_digits") << 100 << "100";
     QTest::addRow("byte_limit") << 255 << "255";
+    // clang-format on
 }
 
 void NumberFormatTest::twoDigits()
@@ -45,6 +47,7 @@ void NumberFormatTest::fixed2_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("comma");
     QTest::addColumn<QString>("point");
+    // clang-format off
     QTest::addRow("zero") << 0.0 << "0,00" << "0.00";
     QTest::addRow("whole") << 100.0 << "100,00" << "100.00";
     QTest::addRow("rounds_up") << 5.0 / 9.0 * 100.0 << "55,56" << "55.56";
@@ -52,6 +55,7 @@ void NumberFormatTest::fixed2_data()
     QTest::addRow("single_precision") << double(float(7.0 / 9.0 * 100.0)) << "77,78" << "77.78";
     QTest::addRow("no_grouping") << 12345.5 << "12345,50" << "12345.50";
     QTest::addRow("tiny_negative") << -0.001 << "0,00" << "0.00";
+    // clang-format on
 }
 
 void NumberFormatTest::fixed2()
@@ -68,6 +72,7 @@ void NumberFormatTest::upTo2_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("comma");
     QTest::addColumn<QString>("point");
+    // clang-format off
     QTest::addRow("whole_keeps_separator") << 29235.0 << "29235," << "29235.";
     QTest::addRow("zero") << 0.0 << "0," << "0.";
     QTest::addRow("one_decimal") << 2.5 << "2,5" << "2.5";
@@ -77,6 +82,7 @@ void NumberFormatTest::upTo2_data()
     QTest::addRow("trailing_zero_dropped") << 0.1 + 0.2 << "0,3" << "0.3";
     QTest::addRow("large_no_grouping") << 1234567.0 << "1234567," << "1234567.";
     QTest::addRow("tiny_negative") << -0.001 << "0," << "0.";
+    // clang-format on
 }
 
 void NumberFormatTest::upTo2()
@@ -92,11 +98,13 @@ void NumberFormatTest::nearestWhole_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::addRow("whole") << 1.0 << "1";
     QTest::addRow("half_up") << 8.5 << "9";
     QTest::addRow("low_half_up") << 3.5 << "4";
     QTest::addRow("below_half") << 8.49 << "8";
     QTest::addRow("above_half") << 10.64 << "11";
+    // clang-format on
 }
 
 void NumberFormatTest::nearestWhole()

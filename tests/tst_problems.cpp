@@ -86,7 +86,9 @@ void ProblemsTest::controlsStandAtTheirPlaces_data()
     const QString course;
     auto row = [&](const char *name, QRect r, const QString &family, double pt, bool bold, const QString &text,
                    quint32 fore, quint32 back) {
+        // clang-format off
         QTest::addRow("%s", name) << QString(name) << r << family << pt << bold << text << fore << back;
+        // clang-format on
     };
     row("Label1", {6360, 240, 4455, 615}, tnr, 26.25, true, "Розв'яжи задачі", red, any);
     row("Label2", {960, 960, 6495, 1575}, tnr, 12, false, course, any, 0x0080FF80);
@@ -179,6 +181,7 @@ void ProblemsTest::problemsCarryTheirNumbers_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("numbers");
+    // clang-format off
     QTest::addRow("problem_1") << "Label2" << QStringList{"1", "2001", "14948", "14287"};
     QTest::addRow("problem_2") << "Label7" << QStringList{"2", "2500", "8", "1"};
     QTest::addRow("problem_2a") << "Label8" << QStringList{};
@@ -189,6 +192,7 @@ void ProblemsTest::problemsCarryTheirNumbers_data()
     QTest::addRow("problem_3_question_3") << "Label13" << QStringList{"3"};
     QTest::addRow("problem_4") << "Label19" << QStringList{"4"};
     QTest::addRow("problem_4_question") << "Label29" << QStringList{"1", "1"};
+    // clang-format on
 }
 
 void ProblemsTest::problemsCarryTheirNumbers()
@@ -208,6 +212,7 @@ void ProblemsTest::boxCountsOnlyItsAcceptedTexts_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("right");
+    // clang-format off
     QTest::addRow("turnover_bare") << "Text1" << "29235" << true;
     QTest::addRow("turnover_comma") << "Text1" << "29235," << true;
     QTest::addRow("turnover_point") << "Text1" << "29235." << false;
@@ -253,6 +258,7 @@ void ProblemsTest::boxCountsOnlyItsAcceptedTexts_data()
     QTest::addRow("england_comma") << "Text13" << "1," << true;
     QTest::addRow("england_leading_blank") << "Text13" << " 1" << false;
     QTest::addRow("england_three") << "Text13" << "3" << false;
+    // clang-format on
 }
 
 void ProblemsTest::boxCountsOnlyItsAcceptedTexts()
@@ -281,6 +287,7 @@ void ProblemsTest::markingShowsAndStoresTheCount_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("percent");
     const QString none;
+    // clang-format off
     QTest::addRow("none") << QStringList(9, none) << 0 << "0,00";
     QTest::addRow("none_but_wrong_texts")
         << QStringList{"29235.", "660", "2000", "1890 ", "India", "Индия", "Китаи", "2", "4"} << 0 << "0,00";
@@ -291,6 +298,7 @@ void ProblemsTest::markingShowsAndStoresTheCount_data()
     QTest::addRow("eight") << QStringList{"29235", "661", "20000", "1890", "Індія", "Індія", "Китай", "1", "3"} << 8
                            << "88,89";
     QTest::addRow("all_nine") << kRightAnswers << 9 << "100,00";
+    // clang-format on
 }
 
 void ProblemsTest::markingShowsAndStoresTheCount()
@@ -365,8 +373,10 @@ void ProblemsTest::calculatorsGainsAreRight_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("shown"); // what the calculator shows for 1
+    // clang-format off
     QTest::addRow("ukrainian") << kComma << "1,";
     QTest::addRow("c_locale") << QLocale::c() << "1.";
+    // clang-format on
 }
 
 // Problem 4 worked out on the calculator, each country's gain copied into its box
@@ -380,7 +390,7 @@ void ProblemsTest::calculatorsGainsAreRight()
     Form4 *screen = &lessonmap::open<Form4>(run, lessonmap::Mode::Testing);
     auto *result = control<QLineEdit>(screen, "Text8");
     const QList<std::tuple<const char *, const char *, const char *>> gains = {{"Text12", "2", "1"},
-                                                                                {"Text13", "4", "3"}};
+                                                                               {"Text13", "4", "3"}};
     for (const auto &[box, cost, gain] : gains) {
         click(control<QPushButton>(screen, "Command8")); // "Очистить" empties the calculator
         typeInto(control<QLineEdit>(screen, "Text5"), cost);

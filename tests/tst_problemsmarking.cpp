@@ -44,6 +44,7 @@ void ProblemsMarkingTest::acceptsTheFormsOfTheMachine_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<bool>("right");
+    // clang-format off
     QTest::addRow("comma_machine_bare") << "Text1" << "29235" << kComma << true;
     QTest::addRow("comma_machine_comma") << "Text1" << "29235," << kComma << true;
     QTest::addRow("comma_machine_point") << "Text1" << "29235." << kComma << false;
@@ -79,6 +80,7 @@ void ProblemsMarkingTest::acceptsTheFormsOfTheMachine_data()
     QTest::addRow("arabic_comma_still") << "Text1" << "29235," << kArabic << true;
     QTest::addRow("arabic_gain_as_written") << "Text13" << "\u0661\u066B" << kArabic << true;
     QTest::addRow("arabic_gain_point") << "Text13" << "1." << kArabic << false;
+    // clang-format on
 }
 
 void ProblemsMarkingTest::acceptsTheFormsOfTheMachine()
@@ -97,29 +99,29 @@ void ProblemsMarkingTest::acceptsTheFormsOfTheMachine()
 void ProblemsMarkingTest::whatTheCalculatorShowsIsRight_data()
 {
     QTest::addColumn<QLocale>("locale");
+    // clang-format off
     QTest::addRow("ukrainian") << kComma;
     QTest::addRow("german") << kGerman;
     QTest::addRow("english") << kPoint;
     QTest::addRow("c") << QLocale::c();
     QTest::addRow("arabic") << kArabic;
     QTest::addRow("persian") << QLocale(QLocale::Persian, QLocale::Iran);
+    // clang-format on
 }
 
 void ProblemsMarkingTest::whatTheCalculatorShowsIsRight()
 {
     QFETCH(QLocale, locale);
     const QList<std::tuple<QString, QString, QString, QString>> sums = {
-        {"Text1", "14948", "+", "14287"},
-        {"Text2", "14948", "-", "14287"},
-        {"Text3", "2500", "*", "8"},
-        {"Text4", "210", "*", "9"},
-        {"Text12", "2", "-", "1"}, // Italy gets for 1 day's wine the cloth of 2 days
+        {"Text1", "14948", "+", "14287"}, {"Text2", "14948", "-", "14287"}, {"Text3", "2500", "*", "8"},
+        {"Text4", "210", "*", "9"},       {"Text12", "2", "-", "1"}, // Italy gets for 1 day's wine the cloth of 2
+                                                                     // days
         {"Text13", "4", "-", "3"}, // England gets for 3 days' cloth the wine of 4 days
     };
     std::array<QString, problems::kAnswerCount> answers;
     for (const auto &[box, first, sign, second] : sums)
-        answers[boxIndex(box)] =
-            calculator::resultText(calculator::compute(first, sign, second, locale).result, locale);
+        answers[boxIndex(box)] = calculator::resultText(calculator::compute(first, sign, second, locale).result,
+                                                        locale);
     const Marking<problems::kAnswerCount> marking = problems::mark(answers, locale);
     QCOMPARE(marking.correct, std::uint8_t(sums.size()));
 }

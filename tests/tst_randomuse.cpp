@@ -97,13 +97,13 @@ public:
     QString check()
     {
         if (ended_)
-            return pressed_ == kExit ? QString()
-                                     : QStringLiteral("the program ended, but the last press was \"%1\", not \"Вихід\"")
-                                           .arg(pressed_);
+            return pressed_ == kExit
+                ? QString()
+                : QStringLiteral("the program ended, but the last press was \"%1\", not \"Вихід\"").arg(pressed_);
         if (quitAsked_)
             return QStringLiteral("the application was asked to quit");
-        for (const auto &broken : {frontScreen(), crosswordCells(), testMarks(), matchingTargets(), marking(),
-                                   resultsTable()})
+        for (const auto &broken :
+             {frontScreen(), crosswordCells(), testMarks(), matchingTargets(), marking(), resultsTable()})
             if (!broken.isEmpty())
                 return broken;
         return {};
@@ -195,10 +195,11 @@ private:
     // record in the store keeps the values of that marking.
     QString marking()
     {
-        const std::map<QString, TaskResult Module1::*> records = {{QStringLiteral("Form5"), &Module1::MatchingResult},
-                                                                  {QStringLiteral("Form3"), &Module1::CrosswordResult},
-                                                                  {QStringLiteral("Form2"), &Module1::TestResult},
-                                                                  {QStringLiteral("Form4"), &Module1::ProblemsResult}};
+        const std::map<QString, TaskResult Module1::*> records = {
+            {QStringLiteral("Form5"), &Module1::MatchingResult},
+            {QStringLiteral("Form3"), &Module1::CrosswordResult},
+            {QStringLiteral("Form2"), &Module1::TestResult},
+            {QStringLiteral("Form4"), &Module1::ProblemsResult}};
         for (const auto &[name, record] : records) {
             QWidget *form = screenOf(run_, qPrintable(name));
             if (!form)
@@ -216,8 +217,8 @@ private:
             if (done->isEnabled())
                 return QStringLiteral("\"Готово\" of %1 is enabled again after the marking").arg(name);
             const TaskResult &then = marked->second;
-            if (now.Correct != then.Correct || now.Percent != then.Percent || now.Seconds != then.Seconds ||
-                now.Minutes != then.Minutes)
+            if (now.Correct != then.Correct || now.Percent != then.Percent || now.Seconds != then.Seconds
+                || now.Minutes != then.Minutes)
                 return QStringLiteral("the record of %1 changed after its marking").arg(name);
         }
         return {};
@@ -234,8 +235,8 @@ private:
             return QStringLiteral("Form6 has no \"Результат\"");
         QStringList now;
         for (const QLabel *label : form->findChildren<QLabel *>())
-            now << label->objectName() + QLatin1Char('=') + label->text() + QLatin1Char(' ') +
-                       label->palette().color(label->backgroundRole()).name();
+            now << label->objectName() + QLatin1Char('=') + label->text() + QLatin1Char(' ')
+                    + label->palette().color(label->backgroundRole()).name();
         if (results_.isEmpty()) {
             if (!result->isEnabled())
                 results_ = now;
@@ -336,7 +337,10 @@ public:
 
 private:
     unsigned pick(unsigned n) { return n ? random_() % n : 0; }
-    template <class T> const T &pickFrom(const QList<T> &list) { return list.at(qsizetype(pick(unsigned(list.size())))); }
+    template <class T> const T &pickFrom(const QList<T> &list)
+    {
+        return list.at(qsizetype(pick(unsigned(list.size()))));
+    }
 
     QWindow *window() const { return run_->screens().window().windowHandle(); }
     QWidget *front() const { return run_->front(); }
@@ -385,10 +389,7 @@ private:
         }
     }
 
-    void clickIn(QWidget *w)
-    {
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, anyPointIn(w));
-    }
+    void clickIn(QWidget *w) { QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, anyPointIn(w)); }
 
     QString clickSomething(bool twice)
     {
@@ -399,7 +400,11 @@ private:
             QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, p);
         else
             QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, p);
-        return QStringLiteral("%1 at %2,%3 (%4)").arg(twice ? "double click" : "click").arg(p.x()).arg(p.y()).arg(what);
+        return QStringLiteral("%1 at %2,%3 (%4)")
+            .arg(twice ? "double click" : "click")
+            .arg(p.x())
+            .arg(p.y())
+            .arg(what);
     }
 
     // A key as a keyboard gives it: no context-menu keys, which would open a
@@ -412,18 +417,29 @@ private:
             const char *name;
         };
         static const QList<Key> keys = {
-            {Qt::Key_Tab, Qt::NoModifier, "Tab"},         {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+            {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+            {Qt::Key_Tab, Qt::NoModifier, "Tab"},
             {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-            {Qt::Key_Space, Qt::NoModifier, "Space"},     {Qt::Key_Space, Qt::NoModifier, "Space"},
-            {Qt::Key_Return, Qt::NoModifier, "Return"},   {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
-            {Qt::Key_Escape, Qt::NoModifier, "Escape"},   {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-            {Qt::Key_Delete, Qt::NoModifier, "Delete"},   {Qt::Key_Left, Qt::NoModifier, "Left"},
-            {Qt::Key_Right, Qt::NoModifier, "Right"},     {Qt::Key_Up, Qt::NoModifier, "Up"},
-            {Qt::Key_Down, Qt::NoModifier, "Down"},       {Qt::Key_Home, Qt::NoModifier, "Home"},
-            {Qt::Key_End, Qt::ShiftModifier, "Shift+End"}, {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
-            {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},   {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-            {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},   {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-            {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},   {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+            {Qt::Key_Space, Qt::NoModifier, "Space"},
+            {Qt::Key_Space, Qt::NoModifier, "Space"},
+            {Qt::Key_Return, Qt::NoModifier, "Return"},
+            {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+            {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+            {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+            {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+            {Qt::Key_Left, Qt::NoModifier, "Left"},
+            {Qt::Key_Right, Qt::NoModifier, "Right"},
+            {Qt::Key_Up, Qt::NoModifier, "Up"},
+            {Qt::Key_Down, Qt::NoModifier, "Down"},
+            {Qt::Key_Home, Qt::NoModifier, "Home"},
+            {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
+            {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+            {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+            {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+            {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+            {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+            {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+            {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
             {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
             {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
         };
@@ -443,9 +459,10 @@ private:
     // the answers' digits and signs, and odd ones.
     QString typeSomething()
     {
-        static const QStringList tokens = {QStringLiteral("/"),      QStringLiteral("+"),     QStringLiteral("*"),
-                                           QStringLiteral("0"),      QStringLiteral("14948"), QStringLiteral("29235,"),
-                                           QStringLiteral("ВАЛЮТА"), QStringLiteral("Індія"), QStringLiteral("1")};
+        static const QStringList tokens = {
+            QStringLiteral("/"),      QStringLiteral("+"),     QStringLiteral("*"),
+            QStringLiteral("0"),      QStringLiteral("14948"), QStringLiteral("29235,"),
+            QStringLiteral("ВАЛЮТА"), QStringLiteral("Індія"), QStringLiteral("1")};
         if (pick(3) == 0) {
             // Over what the box held: all of it selected, then the new text.
             const QString token = pickFrom(tokens);
@@ -469,10 +486,21 @@ private:
     QString paste()
     {
         static const QStringList clips = {
-            QStringLiteral("Т"),      QStringLiteral("ВАЛЮТА"), QStringLiteral("аб"),    QStringLiteral("29235,"),
-            QStringLiteral("14948"),  QStringLiteral("+"),      QStringLiteral("Індія"), QStringLiteral(" "),
-            QStringLiteral("1\n2"),   QString(),                QStringLiteral("\t"),    QStringLiteral("/"),
-            QStringLiteral("0"),      QStringLiteral("😀"),     QString(200, QLatin1Char('9')),
+            QStringLiteral("Т"),
+            QStringLiteral("ВАЛЮТА"),
+            QStringLiteral("аб"),
+            QStringLiteral("29235,"),
+            QStringLiteral("14948"),
+            QStringLiteral("+"),
+            QStringLiteral("Індія"),
+            QStringLiteral(" "),
+            QStringLiteral("1\n2"),
+            QString(),
+            QStringLiteral("\t"),
+            QStringLiteral("/"),
+            QStringLiteral("0"),
+            QStringLiteral("😀"),
+            QString(200, QLatin1Char('9')),
         };
         const QString clip = pickFrom(clips);
         QGuiApplication::clipboard()->setText(clip);
@@ -500,7 +528,12 @@ private:
         for (int i = 1; i <= steps; ++i)
             QTest::mouseMove(w, from + (to - from) * i / steps);
         QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
-        return QStringLiteral("drag %1,%2 to %3,%4 in %5 steps").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()).arg(steps);
+        return QStringLiteral("drag %1,%2 to %3,%4 in %5 steps")
+            .arg(from.x())
+            .arg(from.y())
+            .arg(to.x())
+            .arg(to.y())
+            .arg(steps);
     }
 
     static bool insideTextBox(const QWidget *w)
@@ -551,11 +584,15 @@ void RandomUseTest::anythingAtAll_data()
     QTest::addColumn<uint>("seed");
     if (qEnvironmentVariableIsSet("RANDOM_USE_SEED")) {
         const uint seed = qEnvironmentVariable("RANDOM_USE_SEED").toUInt();
+        // clang-format off
         QTest::addRow("seed_%u", seed) << seed;
+        // clang-format on
         return;
     }
+    // clang-format off
     for (const uint seed : {1u, 2u, 3u})
         QTest::addRow("seed_%u", seed) << seed;
+    // clang-format on
 }
 
 void RandomUseTest::anythingAtAll()
@@ -598,7 +635,8 @@ void RandomUseTest::anythingAtAll()
         markings += watch->markings();
     }
     qInfo("seed %u: %d events in %d runs, %d markings, %d message boxes answered, screens in front: %s", seed,
-          events, runs, markings, answerer.answered, qPrintable(QStringList(seen.begin(), seen.end()).join(QLatin1Char(' '))));
+          events, runs, markings, answerer.answered,
+          qPrintable(QStringList(seen.begin(), seen.end()).join(QLatin1Char(' '))));
     // A pupil who never left the start screen would prove nothing.
     if (events >= 1000)
         QCOMPARE(seen.size(), 6);

@@ -98,8 +98,10 @@ void ResultsScreenTest::resultWithNothingDone_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("percent");
+    // clang-format off
     QTest::addRow("decimal_comma") << QLocale(QLocale::Ukrainian) << "0,00%";
     QTest::addRow("decimal_point") << QLocale(QLocale::English, QLocale::UnitedStates) << "0.00%";
+    // clang-format on
 }
 
 void ResultsScreenTest::resultWithNothingDone()
@@ -138,9 +140,11 @@ void ResultsScreenTest::bandFollowsTheGrade_data()
     QTest::addColumn<int>("test");
     QTest::addColumn<QString>("grade");
     QTest::addColumn<VbColour>("band");
+    // clang-format off
     QTest::addRow("total_7") << 5 << 2 << 0 << "Оцінка    4" << kBrown;
     QTest::addRow("total_13") << 4 << 9 << 0 << "Оцінка    6" << kBrown;
     QTest::addRow("total_21") << 5 << 9 << 7 << "Оцінка    9" << kRed;
+    // clang-format on
 }
 
 void ResultsScreenTest::bandFollowsTheGrade()
@@ -195,9 +199,11 @@ void ResultsScreenTest::resultOffersTheNotes_data()
 {
     QTest::addColumn<std::optional<lessonmap::Mode>>("mode"); // none for none chosen
     QTest::addColumn<bool>("offeredBefore");
+    // clang-format off
     QTest::addRow("testing") << std::optional(lessonmap::Mode::Testing) << false;
     QTest::addRow("learning") << std::optional(lessonmap::Mode::Learning) << true;
     QTest::addRow("no_mode") << std::optional<lessonmap::Mode>() << false;
+    // clang-format on
 }
 
 void ResultsScreenTest::resultOffersTheNotes()

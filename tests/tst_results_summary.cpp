@@ -35,6 +35,7 @@ void ResultsSummaryTest::timesAndTheirTotal_data()
     QTest::addColumn<QList<Time>>("times"); // matching, crossword, test, problems
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("total");
+    // clang-format off
     QTest::addRow("nothing_done") << QList<Time>{{0, 0}, {0, 0}, {0, 0}, {0, 0}}
                                   << QStringList{"00:00", "00:00", "00:00", "00:00"} << "00:00";
     QTest::addRow("seconds_carry") << QList<Time>{{12, 40}, {5, 30}, {3, 50}, {20, 15}}
@@ -47,6 +48,7 @@ void ResultsSummaryTest::timesAndTheirTotal_data()
                                          << QStringList{"255:00", "59:00", "59:00", "59:00"} << "432:00";
     QTest::addRow("longest_run") << QList<Time>{{255, 59}, {59, 59}, {59, 59}, {59, 59}}
                                  << QStringList{"255:59", "59:59", "59:59", "59:59"} << "435:56";
+    // clang-format on
 }
 
 void ResultsSummaryTest::timesAndTheirTotal()
@@ -66,10 +68,12 @@ void ResultsSummaryTest::countsAndPercentages_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("percents"); // matching, crossword, test, problems, total
+    // clang-format off
     QTest::addRow("decimal_point") << QLocale::c()
                                    << QStringList{"60.00%", "77.78%", "0.00%", "100.00%", "67.86%"};
     QTest::addRow("decimal_comma") << QLocale(QLocale::Ukrainian)
                                    << QStringList{"60,00%", "77,78%", "0,00%", "100,00%", "67,86%"};
+    // clang-format on
 }
 
 // The rows show what each exercise stored; the total is worked out from the counts alone.

@@ -46,6 +46,7 @@ void ScreenScaleTest::hiddenScreensShowAtTheWindowsScale_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<QString>("family");
     // "Навчання" makes all five screens at once; "Тестування" leaves each to its first opening.
+    // clang-format off
     QTest::addRow("crossword_made_by_learning") << QSize(2048, 1536) << "Command11" << "Command4" << "Form3"
                                                 << "Text7" << 15.75 << "Tahoma";
     QTest::addRow("test_made_by_learning") << QSize(1920, 1080) << "Command11" << "Command5" << "Form2"
@@ -54,6 +55,7 @@ void ScreenScaleTest::hiddenScreensShowAtTheWindowsScale_data()
                                                << "Text3" << 15.75 << "Times New Roman";
     QTest::addRow("crossword_made_on_opening") << QSize(1280, 1024) << "Command12" << "Command4" << "Form3"
                                                << "Text56" << 15.75 << "Tahoma";
+    // clang-format on
 }
 
 void ScreenScaleTest::hiddenScreensShowAtTheWindowsScale()

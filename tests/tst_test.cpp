@@ -17,8 +17,14 @@ namespace {
 const QStringList kHeading{QStringLiteral("Неправильні "), QStringLiteral("завдання")};
 const QStringList kRightCells{"Text3", "Text8", "Text10", "Text16", "Text19"};
 
-QString cellName(int n) { return QStringLiteral("Text%1").arg(n); }
-QLineEdit *cell(QWidget *screen, int n) { return control<QLineEdit>(screen, cellName(n)); }
+QString cellName(int n)
+{
+    return QStringLiteral("Text%1").arg(n);
+}
+QLineEdit *cell(QWidget *screen, int n)
+{
+    return control<QLineEdit>(screen, cellName(n));
+}
 
 QStringList cellTexts(QWidget *screen)
 {
@@ -44,7 +50,10 @@ QStringList listItems(QListWidget *list)
     return items;
 }
 
-QString wrongItem(int question) { return QString(10, QLatin1Char(' ')) + QString::number(question); }
+QString wrongItem(int question)
+{
+    return QString(10, QLatin1Char(' ')) + QString::number(question);
+}
 
 void clickCells(QWidget *screen, const QStringList &names)
 {
@@ -52,7 +61,10 @@ void clickCells(QWidget *screen, const QStringList &names)
         click(control<QLineEdit>(screen, name));
 }
 
-void pressDone(QWidget *screen) { click(control<QPushButton>(screen, "Command3")); }
+void pressDone(QWidget *screen)
+{
+    click(control<QPushButton>(screen, "Command3"));
+}
 } // namespace
 
 class TestScreenTest : public QObject
@@ -99,9 +111,11 @@ void TestScreenTest::clickKeepsToItsQuestion_data()
     QTest::addColumn<int>("clicked");
     QTest::addColumn<int>("key"); // the key pressed on the focused cell in place of a click, or 0
     for (int n = 1; n <= 20; ++n) {
+        // clang-format off
         QTest::addRow("text%d", n) << n << 0;
         QTest::addRow("text%d_space", n) << n << int(Qt::Key_Space);
         QTest::addRow("text%d_enter", n) << n << int(Qt::Key_Return);
+        // clang-format on
     }
 }
 
@@ -161,6 +175,7 @@ void TestScreenTest::marking_data()
 
     const QLocale uk(QLocale::Ukrainian, QLocale::Ukraine);
     const QLocale c = QLocale::c();
+    // clang-format off
     QTest::addRow("nothing_marked") << QStringList{} << uk << QStringList{} << QList<int>{1, 2, 3, 4, 5}
                                     << "Правильних відповідей  0" << "Відсоток 0,00%";
     QTest::addRow("all_right") << kRightCells << c << kRightCells << QList<int>{}
@@ -173,6 +188,7 @@ void TestScreenTest::marking_data()
     QTest::addRow("marks_moved") << QStringList{"Text1", "Text3", "Text8", "Text7", "Text12", "Text10", "Text10"}
                                  << uk << QStringList{"Text3", "Text10"} << QList<int>{2, 4, 5}
                                  << "Правильних відповідей  2" << "Відсоток 40,00%";
+    // clang-format on
 }
 
 void TestScreenTest::marking()
@@ -210,7 +226,8 @@ void TestScreenTest::marking()
     QCOMPARE(countLabel->x(), form.toPixels({5580, 8160, 0, 0}).x());
     QCOMPARE(percentLabel->x(), form.toPixels({5640, 8760, 0, 0}).x());
     for (QLabel *label : {countLabel, percentLabel})
-        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                 qPrintable(label->text()));
 
     const TaskResult &stored = run.results().TestResult;
     QCOMPARE(int(stored.Correct), greens.size());
@@ -297,8 +314,10 @@ void TestScreenTest::optionLinesLevelWithCells_data()
     const QList<std::pair<const char *, int>> questions{
         {"Label2", 1}, {"Label7", 5}, {"Label9", 9}, {"Label8", 13}, {"Label10", 17}};
     for (const auto &[sizeTag, size] : sizes)
+        // clang-format off
         for (int q = 0; q < questions.size(); ++q)
             QTest::addRow("q%d_%s", q + 1, sizeTag) << questions[q].first << questions[q].second << size;
+    // clang-format on
 }
 
 void TestScreenTest::optionLinesLevelWithCells()
@@ -337,7 +356,8 @@ void TestScreenTest::optionLinesLevelWithCells()
         QVERIFY(first != lines.end());
         const double lineMiddle = box.y() + first->rect.center().y();
         const QRectF answer = cell(&form, firstCell + k)->geometry();
-        const QString where = QStringLiteral("%1 line %2, cell %3").arg(letters[k]).arg(lineMiddle).arg(answer.center().y());
+        const QString
+            where = QStringLiteral("%1 line %2, cell %3").arg(letters[k]).arg(lineMiddle).arg(answer.center().y());
         QVERIFY2(std::abs(lineMiddle - answer.center().y()) <= answer.height() / 4, qPrintable(where));
     }
 }

@@ -72,6 +72,7 @@ void addBoxRows()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("fill");
+    // clang-format off
     QTest::addRow("crossword_cell") << "Form3" << "Text1" << "Е";
     QTest::addRow("test_cell") << "Form2" << "Text1" << "+";
     QTest::addRow("problem_box_number") << "Form4" << "Text1" << "29235";
@@ -79,6 +80,7 @@ void addBoxRows()
     QTest::addRow("calculator_box") << "Form4" << "Text5" << "1 234,5";
     QTest::addRow("notes") << "Form4" << "Text14" << QString();
     QTest::addRow("about") << "Form1" << "Text1" << QString();
+    // clang-format on
 }
 
 QAccessibleTextInterface *textOf(Run &run, const QString &screen, const QString &box, const QString &fill)
@@ -108,6 +110,7 @@ void TextAccessTest::segments_data()
     const auto at = int(ui::Side::At), before = int(ui::Side::Before), after = int(ui::Side::After);
     const int word = QAccessible::WordBoundary, chr = QAccessible::CharBoundary;
     // The query behind the freeze: the word at the very end of a filled box.
+    // clang-format off
     QTest::addRow("word_at_end") << "29235" << 5 << word << at << "29235" << 0;
     QTest::addRow("last_word_at_end") << "рис і чай" << 9 << word << at << "чай" << 6;
     QTest::addRow("word_before_end") << "рис і чай" << 9 << word << before << "і " << 4;
@@ -128,6 +131,7 @@ void TextAccessTest::segments_data()
     QTest::addRow("whole") << "раз\nдва" << 7 << int(QAccessible::NoBoundary) << at << "раз\nдва" << 0;
     QTest::addRow("empty_box") << "" << 0 << word << at << "" << 0;
     QTest::addRow("past_the_end") << "29235" << 6 << word << at << "" << -1;
+    // clang-format on
 }
 
 void TextAccessTest::segments()
@@ -241,23 +245,27 @@ void TextAccessTest::attributeRunsCoverTheText()
         int start = -1, end = -1;
         text->attributes(offset, &start, &end);
         QVERIFY2(start <= offset && offset < end && end <= length,
-                 qPrintable(QStringLiteral("the run at %1 is %2..%3 of %4").arg(offset).arg(start).arg(end).arg(length)));
+                 qPrintable(
+                     QStringLiteral("the run at %1 is %2..%3 of %4").arg(offset).arg(start).arg(end).arg(length)));
         offset = end;
     }
     // Orca also asks at the caret's place after the last character.
     int start = -1, end = -1;
     text->attributes(length, &start, &end);
-    QVERIFY2(start >= 0 && start < length && end == length, qPrintable(QStringLiteral("%1..%2").arg(start).arg(end)));
+    QVERIFY2(start >= 0 && start < length && end == length,
+             qPrintable(QStringLiteral("%1..%2").arg(start).arg(end)));
 }
 
 void TextAccessTest::focusComesFirst_data()
 {
     QTest::addColumn<QStringList>("clicks");
+    // clang-format off
     QTest::addRow("crossword") << QStringList{"Form1/Command12", "Form1/Command4"};
     QTest::addRow("test") << QStringList{"Form1/Command12", "Form1/Command5"};
     QTest::addRow("problems_and_calculator") << QStringList{"Form1/Command12", "Form1/Command7"};
     QTest::addRow("notes") << QStringList{"Form1/Command11", "Form1/Command7", "Form4/Command5"};
     QTest::addRow("about") << QStringList{"Form1/Command9"};
+    // clang-format on
 }
 
 // A screen reader speaks the control that announces the focus, and takes a
@@ -331,8 +339,10 @@ void TextAccessTest::readOnlyTextHasACaret_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("memo");
+    // clang-format off
     QTest::addRow("notes") << QStringList{"Form1/Command11", "Form1/Command7", "Form4/Command5"} << "Form4/Text14";
     QTest::addRow("about") << QStringList{"Form1/Command9"} << "Form1/Text1";
+    // clang-format on
 }
 
 // A screen reader reads the notes and the about text line by line as the

@@ -26,8 +26,8 @@ QSet<QString> fontsShown(const QWidget *screen)
 {
     QSet<QString> keys;
     for (const QWidget *w : screen->findChildren<QWidget *>()) {
-        const bool text = qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w) ||
-                          qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w);
+        const bool text = qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w)
+            || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w);
         if (text && w->isVisibleTo(screen))
             keys.insert(w->font().key());
     }
@@ -38,8 +38,10 @@ QSet<QString> fontsShown(const QWidget *screen)
 void WarmupTest::readiesEveryFontOfAFirstOpening_data()
 {
     QTest::addColumn<QString>("screen");
+    // clang-format off
     for (const char *name : {"Form5", "Form3", "Form2", "Form4", "Form6"})
         QTest::newRow(name) << QString::fromLatin1(name);
+    // clang-format on
 }
 
 void WarmupTest::readiesEveryFontOfAFirstOpening()

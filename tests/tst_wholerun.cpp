@@ -5,10 +5,10 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
-#include "exercises/test/Form2.h"
 #include "exercises/crossword/Form3.h"
 #include "exercises/matching/Form5.h"
 #include "exercises/problems/Form4.h"
+#include "exercises/test/Form2.h"
 #include "results/Form6.h"
 #include "ui/ScreenStack.h"
 
@@ -37,7 +37,8 @@ void WholeRunTest::matching(Run &run)
     Form5 &form = screenOf<Form5>(run);
     QCOMPARE(run.front(), &form);
     for (const auto &[definition, target] : answers::kRightDrops)
-        dragMouse(&form, control(&form, definition)->geometry().center(), control(&form, target)->geometry().center());
+        dragMouse(&form, control(&form, definition)->geometry().center(),
+                  control(&form, target)->geometry().center());
     tick(&form, "Timer1", 10 * 60 + 50); // ten minutes since the mode was chosen
     click(control<QPushButton>(&form, "Command1"));
     QCOMPARE(control<QLabel>(&form, "Label12")->text(), QString("Правильних відповідей    5"));
@@ -101,8 +102,10 @@ void WholeRunTest::fromTheMenuToTheGrade_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("separator");
+    // clang-format off
     QTest::addRow("ukrainian") << QLocale(QLocale::Ukrainian, QLocale::Ukraine) << ",";
     QTest::addRow("c_locale") << QLocale::c() << ".";
+    // clang-format on
 }
 
 void WholeRunTest::fromTheMenuToTheGrade()
@@ -126,12 +129,10 @@ void WholeRunTest::fromTheMenuToTheGrade()
     click(control<QPushButton>(&results, "Command4"));
 
     const QList<std::pair<const char *, const char *>> cells = {
-        {"Label2", " 5"}, {"Label3", "100,00%"}, {"Label26", "10:50"},
-        {"Label5", " 9"}, {"Label6", "100,00%"}, {"Label27", "12:40"},
-        {"Label8", " 5"}, {"Label9", "100,00%"}, {"Label28", "13:30"},
-        {"Label11", " 9"}, {"Label12", "100,00%"}, {"Label29", "14:15"},
-        {"Label14", " 28"}, {"Label15", "100,00%"}, {"Label30", "51:15"},
-        {"Label33", "Оцінка    11"}};
+        {"Label2", " 5"},      {"Label3", "100,00%"},  {"Label26", "10:50"},   {"Label5", " 9"},
+        {"Label6", "100,00%"}, {"Label27", "12:40"},   {"Label8", " 5"},       {"Label9", "100,00%"},
+        {"Label28", "13:30"},  {"Label11", " 9"},      {"Label12", "100,00%"}, {"Label29", "14:15"},
+        {"Label14", " 28"},    {"Label15", "100,00%"}, {"Label30", "51:15"},   {"Label33", "Оцінка    11"}};
     for (const auto &[name, text] : cells)
         QCOMPARE(control<QLabel>(&results, name)->text(), QString::fromUtf8(text).replace(",", separator));
     QCOMPARE(vb::backColour(control(&results, "Label34")), vb::Green);

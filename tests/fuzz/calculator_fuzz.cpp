@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
         fuzz::broken("blanks changed the number read");
 
     const calculator::Outcome outcome = calculator::compute(first, sign, second, locale);
-    const bool known = sign == QLatin1String("+") || sign == QLatin1String("-") || sign == QLatin1String("*") ||
-                       sign == QLatin1String("/");
+    const bool known = sign == QLatin1String("+") || sign == QLatin1String("-") || sign == QLatin1String("*")
+        || sign == QLatin1String("/");
     if (!known && outcome.result != 0.0)
         fuzz::broken("an unknown sign gave a result");
     if (outcome.divisionByZero != (sign == QLatin1String("/") && calculator::readNumber(second, locale) == 0.0))

@@ -12,8 +12,11 @@
 namespace answers {
 
 // Matching: each definition and the term's field it belongs in.
-inline const QList<std::pair<const char *, const char *>> kRightDrops = {
-    {"Label9", "Label13"}, {"Label7", "Label14"}, {"Label6", "Label15"}, {"Label8", "Label16"}, {"Label10", "Label17"}};
+inline const QList<std::pair<const char *, const char *>> kRightDrops = {{"Label9", "Label13"},
+                                                                         {"Label7", "Label14"},
+                                                                         {"Label6", "Label15"},
+                                                                         {"Label8", "Label16"},
+                                                                         {"Label10", "Label17"}};
 
 // Crossword: every cell's letter in cell order, typed in lower case; the cursor
 // moves on by itself, row after row.
@@ -34,7 +37,7 @@ inline const QList<std::pair<const char *, const char *>> kTurnoverSum = {
 
 // Problems: every answer box but the turnover, as the pupil types it.
 inline const QList<std::pair<const char *, QString>> kTypedAnswers = {
-    {"Text2", QStringLiteral("661")},   {"Text3", QStringLiteral("20000")}, {"Text4", QStringLiteral("1890,")},
+    {"Text2", QStringLiteral("661")},   {"Text3", QStringLiteral("20000")},  {"Text4", QStringLiteral("1890,")},
     {"Text9", QStringLiteral("Індія")}, {"Text10", QStringLiteral("ІНДІЯ")}, {"Text11", QStringLiteral("китай")},
     {"Text12", QStringLiteral("1")},    {"Text13", QStringLiteral("1")}};
 

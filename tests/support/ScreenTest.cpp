@@ -1,8 +1,8 @@
 #include "support/ScreenTest.h"
 
+#include "app/Form1.h"
 #include "exercises/matching/Form5.h"
 #include "frame/ExerciseScreen.h"
-#include "app/Form1.h"
 #include "ui/ClassicLook.h"
 #include "ui/PersistentCanvas.h"
 #include "ui/ScreenStack.h"
