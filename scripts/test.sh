@@ -13,6 +13,10 @@ shellcheck scripts/*.sh .ci/run
 if grep -n '^#include "' app/ScreenId.h app/Module1.h app/NumberFormat.h; then
     echo "test: a leaf header includes a header of the program" >&2; exit 1
 fi
+# The code's shape: every source as clang-format writes it (tests/.clang-format
+# keeps the _data() rows as tables; scripts/format-tests.sh formats the tests).
+scripts/setup.sh clang-format
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
