@@ -112,13 +112,11 @@ void ProblemsMarkingTest::whatTheCalculatorShowsIsRight_data()
 void ProblemsMarkingTest::whatTheCalculatorShowsIsRight()
 {
     QFETCH(QLocale, locale);
+    // Italy gets for 1 day's wine the cloth of 2 days (Text12), England for 3
+    // days' cloth the wine of 4 days (Text13).
     const QList<std::tuple<QString, QString, QString, QString>> sums = {
-        {"Text1", "14948", "+", "14287"},
-        {"Text2", "14948", "-", "14287"},
-        {"Text3", "2500", "*", "8"},
-        {"Text4", "210", "*", "9"},
-        {"Text12", "2", "-", "1"}, // Italy gets for 1 day's wine the cloth of 2 days
-        {"Text13", "4", "-", "3"}, // England gets for 3 days' cloth the wine of 4 days
+        {"Text1", "14948", "+", "14287"}, {"Text2", "14948", "-", "14287"}, {"Text3", "2500", "*", "8"},
+        {"Text4", "210", "*", "9"},       {"Text12", "2", "-", "1"},        {"Text13", "4", "-", "3"},
     };
     std::array<QString, problems::kAnswerCount> answers;
     for (const auto &[box, first, sign, second] : sums)
