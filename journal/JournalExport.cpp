@@ -28,6 +28,23 @@ QString csvField(QString field)
     }
     return field;
 }
+
+// The columns both tables begin with, and a record's cells under them.
+QStringList recordHead()
+{
+    return {QStringLiteral("Дата"),  QStringLiteral("Час"),  QStringLiteral("Комп'ютер"),
+            QStringLiteral("Учень"), QStringLiteral("Клас"), QStringLiteral("Режим")};
+}
+
+QStringList recordCells(const JournalRecord &r, const QString &timeFormat)
+{
+    return {r.finished.toString(QStringLiteral("dd.MM.yyyy")),
+            r.finished.toString(timeFormat),
+            r.computer,
+            r.pupil,
+            r.className,
+            r.mode};
+}
 } // namespace
 
 namespace journal {
@@ -53,8 +70,7 @@ std::optional<QColor> bandColour(int grade)
 
 QByteArray csvOf(const QList<JournalRecord> &records, const QLocale &locale)
 {
-    QStringList head{QStringLiteral("Дата"),  QStringLiteral("Час"),  QStringLiteral("Комп'ютер"),
-                     QStringLiteral("Учень"), QStringLiteral("Клас"), QStringLiteral("Режим")};
+    QStringList head = recordHead();
     for (std::size_t t = 0; t <= 4; ++t) {
         const QString name = t < 4 ? taskName(t) : QStringLiteral("Всього");
         head << name + QStringLiteral(": правильних") << name + QStringLiteral(": відсоток")
@@ -71,12 +87,7 @@ QByteArray csvOf(const QList<JournalRecord> &records, const QLocale &locale)
     };
     line(head);
     for (const JournalRecord &r : records) {
-        QStringList fields{r.finished.toString(QStringLiteral("dd.MM.yyyy")),
-                           r.finished.toString(QStringLiteral("HH:mm:ss")),
-                           r.computer,
-                           r.pupil,
-                           r.className,
-                           r.mode};
+        QStringList fields = recordCells(r, QStringLiteral("HH:mm:ss"));
         for (std::size_t t = 0; t <= 4; ++t) {
             const JournalTask &task = t < 4 ? r.tasks[t] : r.total;
             fields << QString::number(task.correct) << number(task.percent, locale) << timeText(task.seconds);
@@ -92,8 +103,7 @@ QString tableHtml(const QList<JournalRecord> &records, const QString &title, con
     QString html = QStringLiteral(
                        "<html><body><h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
                        .arg(title.toHtmlEscaped());
-    QStringList head{QStringLiteral("Дата"),  QStringLiteral("Час"),  QStringLiteral("Комп'ютер"),
-                     QStringLiteral("Учень"), QStringLiteral("Клас"), QStringLiteral("Режим")};
+    QStringList head = recordHead();
     for (std::size_t t = 0; t < 4; ++t)
         head << taskName(t);
     head << QStringLiteral("Всього") << QStringLiteral("Оцінка");
@@ -102,12 +112,7 @@ QString tableHtml(const QList<JournalRecord> &records, const QString &title, con
         html += QStringLiteral("<th>%1</th>").arg(h.toHtmlEscaped());
     html += QStringLiteral("</tr>");
     for (const JournalRecord &r : records) {
-        QStringList cells{r.finished.toString(QStringLiteral("dd.MM.yyyy")),
-                          r.finished.toString(QStringLiteral("HH:mm")),
-                          r.computer,
-                          r.pupil,
-                          r.className,
-                          r.mode};
+        QStringList cells = recordCells(r, QStringLiteral("HH:mm"));
         for (const JournalTask &t : r.tasks)
             cells << QString::number(t.correct);
         cells << QStringLiteral("%1 (%2%)").arg(r.total.correct).arg(number(r.total.percent, locale));

@@ -15,14 +15,7 @@ fi
 
 # shellcheck source=scripts/xdisplay.sh
 . scripts/xdisplay.sh
-# Only what this script started: a DBUS_SESSION_BUS_PID inherited from the
-# caller's desktop names the caller's own bus.
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    stop_xvfb
-}
-trap cleanup EXIT
+trap stop_started EXIT
 
 start_xvfb 1024x768 || { echo "atspi-check: no X server"; exit 1; }
 
@@ -33,12 +26,14 @@ if [ ! -s /etc/machine-id ] && [ ! -s /var/lib/dbus/machine-id ]; then
     $sudo dbus-uuidgen --ensure
 fi
 eval "$(dbus-launch --sh-syntax)"
-pids+=("$DBUS_SESSION_BUS_PID")
+# Only what this script started: a DBUS_SESSION_BUS_PID inherited from the
+# caller's desktop names the caller's own bus.
+started_pids+=("$DBUS_SESSION_BUS_PID")
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
+started_pids+=($!)
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$bin" >/dev/null 2>&1 &
-pids+=($!)
+started_pids+=($!)
 
 # Debian's own python, the one that sees python3-pyatspi.
 timeout 120 /usr/bin/python3 scripts/atspi_check.py

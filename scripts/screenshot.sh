@@ -20,25 +20,20 @@ mkdir -p "$out"
 
 # shellcheck source=scripts/xdisplay.sh
 . scripts/xdisplay.sh
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    stop_xvfb
-}
-trap cleanup EXIT
+trap stop_started EXIT
 
 start_xvfb "$size" || { echo "screenshot: no X server" >&2; exit 1; }
 # Openbox runs its startup command once it manages the screen.
 ready="$(mktemp -u)"
 openbox --startup "touch $ready" >/dev/null 2>&1 &
-pids+=($!)
+started_pids+=($!)
 for _ in $(seq 100); do [ -e "$ready" ] && break; sleep 0.05; done
 rm -f "$ready"
 
 unset QT_QPA_PLATFORM
 LANG="${APP_LANG:-${LANG:-C.UTF-8}}" "$bin" &
 app=$!
-pids+=("$app")
+started_pids+=("$app")
 # Returns once the program's window is mapped.
 timeout 20 xdotool search --sync --onlyvisible --pid "$app" >/dev/null \
     || { echo "screenshot: the program shows no window" >&2; exit 1; }

@@ -7,8 +7,11 @@
 # connections while it does: with short-lived clients (xdpyinfo, dbus-launch)
 # coming and going before the program starts, the program could meet a server
 # in the middle of a reset. Hence -noreset.
+# A script that starts more beside the server adds their ids to started_pids
+# and sets "trap stop_started EXIT", which ends them and then the server.
 
 XVFB_PID=""
+started_pids=()
 
 start_xvfb() {
     local size="$1" fifo number
@@ -37,4 +40,10 @@ stop_xvfb() {
         wait "$XVFB_PID" 2>/dev/null || true
     fi
     XVFB_PID=""
+}
+
+stop_started() {
+    local pid
+    for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_xvfb
 }

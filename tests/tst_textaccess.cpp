@@ -83,8 +83,12 @@ void addBoxRows()
     // clang-format on
 }
 
-QAccessibleTextInterface *textOf(Run &run, const QString &screen, const QString &box, const QString &fill)
+// The text interface of the current row's box, filled as the row says.
+QAccessibleTextInterface *rowText(Run &run)
 {
+    QFETCH(QString, screen);
+    QFETCH(QString, box);
+    QFETCH(QString, fill);
     QWidget *w = control(&screenNamed(run.screens(), screen), box);
     if (auto *line = qobject_cast<QLineEdit *>(w); line && !fill.isEmpty())
         line->setText(fill);
@@ -156,11 +160,8 @@ void TextAccessTest::everyQueryAnswers_data()
 // text and holds what it says; the stretch at an offset includes it.
 void TextAccessTest::everyQueryAnswers()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(QString, fill);
     Run run;
-    QAccessibleTextInterface *text = textOf(run, screen, box, fill);
+    QAccessibleTextInterface *text = rowText(run);
     QVERIFY(text);
     const int length = text->characterCount();
     QVERIFY(length > 0);
@@ -233,11 +234,8 @@ void TextAccessTest::attributeRunsCoverTheText_data()
 // character to the last, or it drops what no run covers ("2923" for 29235).
 void TextAccessTest::attributeRunsCoverTheText()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(QString, fill);
     Run run;
-    QAccessibleTextInterface *text = textOf(run, screen, box, fill);
+    QAccessibleTextInterface *text = rowText(run);
     QVERIFY(text);
     const int length = text->characterCount();
     int offset = 0;

@@ -3,7 +3,6 @@
 #include "ui/TextSegments.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,11 +11,6 @@
 #include <QTextLayout>
 
 namespace {
-
-ui::Side sideOf(int which)
-{
-    return which < 0 ? ui::Side::Before : which > 0 ? ui::Side::After : ui::Side::At;
-}
 
 // Where the lines begin as the box has wrapped them, and the end of the text.
 QList<int> lineStarts(const QTextDocument *document, int length)
@@ -40,7 +34,7 @@ QList<int> lineStarts(const QTextDocument *document, int length)
 
 } // namespace
 
-MemoAccessible::MemoAccessible(QTextEdit *memo) : QAccessibleWidget(memo, QAccessible::EditableText)
+MemoAccessible::MemoAccessible(QTextEdit *memo) : TextAccessible(memo, QAccessible::EditableText)
 {}
 
 QTextEdit *MemoAccessible::memo() const
@@ -48,7 +42,7 @@ QTextEdit *MemoAccessible::memo() const
     return static_cast<QTextEdit *>(object());
 }
 
-QString MemoAccessible::plain() const
+QString MemoAccessible::readable() const
 {
     if (memo()->document()->revision() != revision_) {
         revision_ = memo()->document()->revision();
@@ -60,26 +54,17 @@ QString MemoAccessible::plain() const
 
 const QList<int> &MemoAccessible::cutsOf(QAccessible::TextBoundaryType type) const
 {
-    const QString all = plain();
+    const QString all = readable();
     auto found = cuts_.find(int(type));
     if (found == cuts_.end())
         found = cuts_.insert(int(type), ui::segmentCuts(all, type));
     return *found;
 }
 
-int MemoAccessible::resolved(int offset) const
-{
-    if (offset == -2)
-        return memo()->textCursor().position();
-    if (offset == -1)
-        return characterCount();
-    return offset;
-}
-
 QString MemoAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return plain();
+        return readable();
     return QAccessibleWidget::text(t);
 }
 
@@ -105,31 +90,10 @@ QAccessible::State MemoAccessible::state() const
     return state;
 }
 
-void *MemoAccessible::interface_cast(QAccessible::InterfaceType t)
+std::pair<int, int> MemoAccessible::selected() const
 {
-    if (t == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(t);
-}
-
-void MemoAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = 0;
     const QTextCursor cursor = memo()->textCursor();
-    if (selectionIndex != 0 || !cursor.hasSelection())
-        return;
-    *startOffset = cursor.selectionStart();
-    *endOffset = cursor.selectionEnd();
-}
-
-int MemoAccessible::selectionCount() const
-{
-    return memo()->textCursor().hasSelection() ? 1 : 0;
-}
-
-void MemoAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
+    return {cursor.selectionStart(), cursor.selectionEnd()};
 }
 
 void MemoAccessible::removeSelection(int selectionIndex)
@@ -164,49 +128,15 @@ void MemoAccessible::setCursorPosition(int position)
     memo()->setTextCursor(cursor);
 }
 
-QString MemoAccessible::text(int startOffset, int endOffset) const
+ui::TextSegment MemoAccessible::segmentOf(const QString &all, int offset, QAccessible::TextBoundaryType type,
+                                          ui::Side side) const
 {
-    if (startOffset > endOffset)
-        return {};
-    return plain().mid(startOffset, endOffset - startOffset);
-}
-
-QString MemoAccessible::segment(int offset, QAccessible::TextBoundaryType type, int which, int *startOffset,
-                                int *endOffset) const
-{
-    const QString all = plain();
-    offset = resolved(offset);
+    if (type == QAccessible::NoBoundary)
+        return ui::textSegment(all, offset, type, side);
     // Lines follow the box's width, so they are found afresh each time.
-    const ui::TextSegment s = type == QAccessible::NoBoundary ? ui::textSegment(all, offset, type, sideOf(which))
-        : type == QAccessible::LineBoundary
-        ? ui::segmentAmong(lineStarts(memo()->document(), int(all.size())), offset, sideOf(which))
-        : ui::segmentAmong(cutsOf(type), offset, sideOf(which), type == QAccessible::CharBoundary);
-    *startOffset = s.start;
-    *endOffset = s.end;
-    return s.start < 0 ? QString() : all.mid(s.start, s.end - s.start);
-}
-
-QString MemoAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                         int *endOffset) const
-{
-    return segment(offset, boundaryType, -1, startOffset, endOffset);
-}
-
-QString MemoAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                        int *endOffset) const
-{
-    return segment(offset, boundaryType, 1, startOffset, endOffset);
-}
-
-QString MemoAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                     int *endOffset) const
-{
-    return segment(offset, boundaryType, 0, startOffset, endOffset);
-}
-
-int MemoAccessible::characterCount() const
-{
-    return int(plain().size());
+    if (type == QAccessible::LineBoundary)
+        return ui::segmentAmong(lineStarts(memo()->document(), int(all.size())), offset, side);
+    return ui::segmentAmong(cutsOf(type), offset, side, type == QAccessible::CharBoundary);
 }
 
 QRect MemoAccessible::characterRect(int offset) const
@@ -218,7 +148,7 @@ QRect MemoAccessible::characterRect(int offset) const
     cursor.setPosition(offset);
     const QRect caret = memo()->cursorRect(cursor);
     const QFontMetrics metrics(memo()->font());
-    const QRect local(caret.left(), caret.top(), metrics.horizontalAdvance(plain().mid(offset, 1)),
+    const QRect local(caret.left(), caret.top(), metrics.horizontalAdvance(readable().mid(offset, 1)),
                       caret.height());
     return {memo()->viewport()->mapToGlobal(local.topLeft()), local.size()};
 }
@@ -238,22 +168,4 @@ void MemoAccessible::scrollToSubstring(int startIndex, int endIndex)
     cursor.setPosition(std::clamp(startIndex, 0, characterCount()));
     memo()->setTextCursor(cursor);
     memo()->ensureCursorVisible();
-}
-
-QString MemoAccessible::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    // Plain text in one font: one run from the first character to the end.
-    const int length = characterCount();
-    offset = resolved(offset);
-    if (offset < 0 || offset > length) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    *startOffset = 0;
-    *endOffset = length;
-    const QFontInfo font(memo()->font());
-    QString attrs = QStringLiteral("font-family:%1;font-size:%2pt;").arg(font.family()).arg(font.pointSize());
-    if (font.bold())
-        attrs += QStringLiteral("font-weight:bold;");
-    return attrs;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "ui/TextAccessible.h"
+
 #include <QHash>
 #include <QList>
 
@@ -12,43 +13,33 @@ class QTextEdit;
 // after Ctrl+Right; before the first line it answers the first line again. This
 // one answers as the one-line boxes do (ui::textSegment), lines as they are
 // wrapped on the screen, and one attribute run over the whole plain text.
-class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class MemoAccessible : public TextAccessible
 {
 public:
     explicit MemoAccessible(QTextEdit *memo);
 
+    using TextAccessible::text;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
     QAccessible::State state() const override;
-    void *interface_cast(QAccessible::InterfaceType t) override;
 
     // QAccessibleTextInterface
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                             int *endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                            int *endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                         int *endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+protected:
+    QString readable() const override;
+    std::pair<int, int> selected() const override;
+    ui::TextSegment segmentOf(const QString &all, int offset, QAccessible::TextBoundaryType type,
+                              ui::Side side) const override;
 
 private:
     QTextEdit *memo() const;
-    QString plain() const;
-    int resolved(int offset) const;
-    QString segment(int offset, QAccessible::TextBoundaryType type, int which, int *startOffset,
-                    int *endOffset) const;
     // A long text is asked about offset after offset: its text and its
     // segments are kept until the document changes.
     const QList<int> &cutsOf(QAccessible::TextBoundaryType type) const;

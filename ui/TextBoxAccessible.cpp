@@ -1,26 +1,15 @@
 #include "ui/TextBoxAccessible.h"
 
 #include "ui/MemoAccessible.h"
-#include "ui/TextSegments.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QFontInfo>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextEdit>
 
-namespace {
-
-ui::Side sideOf(int which)
-{
-    return which < 0 ? ui::Side::Before : which > 0 ? ui::Side::After : ui::Side::At;
-}
-
-} // namespace
-
-TextBoxAccessible::TextBoxAccessible(QLineEdit *box) : QAccessibleWidget(box, QAccessible::EditableText)
+TextBoxAccessible::TextBoxAccessible(QLineEdit *box) : TextAccessible(box, QAccessible::EditableText)
 {}
 
 QLineEdit *TextBoxAccessible::box() const
@@ -31,15 +20,6 @@ QLineEdit *TextBoxAccessible::box() const
 QString TextBoxAccessible::readable() const
 {
     return box()->echoMode() == QLineEdit::Normal ? box()->text() : QString();
-}
-
-int TextBoxAccessible::resolved(int offset) const
-{
-    if (offset == -2)
-        return box()->cursorPosition();
-    if (offset == -1)
-        return int(readable().size());
-    return offset;
 }
 
 QString TextBoxAccessible::text(QAccessible::Text t) const
@@ -80,30 +60,16 @@ QAccessible::State TextBoxAccessible::state() const
 
 void *TextBoxAccessible::interface_cast(QAccessible::InterfaceType t)
 {
-    if (t == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
     if (t == QAccessible::EditableTextInterface)
         return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(t);
+    return TextAccessible::interface_cast(t);
 }
 
-void TextBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+std::pair<int, int> TextBoxAccessible::selected() const
 {
-    *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !box()->hasSelectedText())
-        return;
-    *startOffset = box()->selectionStart();
-    *endOffset = box()->selectionEnd();
-}
-
-int TextBoxAccessible::selectionCount() const
-{
-    return box()->hasSelectedText() ? 1 : 0;
-}
-
-void TextBoxAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
+    if (!box()->hasSelectedText())
+        return {0, 0};
+    return {box()->selectionStart(), box()->selectionEnd()};
 }
 
 void TextBoxAccessible::removeSelection(int selectionIndex)
@@ -126,46 +92,6 @@ int TextBoxAccessible::cursorPosition() const
 void TextBoxAccessible::setCursorPosition(int position)
 {
     box()->setCursorPosition(position);
-}
-
-QString TextBoxAccessible::text(int startOffset, int endOffset) const
-{
-    if (startOffset > endOffset)
-        return {};
-    return readable().mid(startOffset, endOffset - startOffset);
-}
-
-QString TextBoxAccessible::segment(int offset, QAccessible::TextBoundaryType type, int which, int *startOffset,
-                                   int *endOffset) const
-{
-    const QString all = readable();
-    const ui::TextSegment s = ui::textSegment(all, resolved(offset), type, sideOf(which));
-    *startOffset = s.start;
-    *endOffset = s.end;
-    return s.start < 0 ? QString() : all.mid(s.start, s.end - s.start);
-}
-
-QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int *startOffset, int *endOffset) const
-{
-    return segment(offset, boundaryType, -1, startOffset, endOffset);
-}
-
-QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                           int *startOffset, int *endOffset) const
-{
-    return segment(offset, boundaryType, 1, startOffset, endOffset);
-}
-
-QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                        int *endOffset) const
-{
-    return segment(offset, boundaryType, 0, startOffset, endOffset);
-}
-
-int TextBoxAccessible::characterCount() const
-{
-    return int(readable().size());
 }
 
 QRect TextBoxAccessible::characterRect(int offset) const
@@ -208,24 +134,6 @@ void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     box()->setCursorPosition(endIndex);
     box()->setCursorPosition(startIndex);
-}
-
-QString TextBoxAccessible::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    // One font and colour for the whole box: one run from the first character to the end.
-    const int length = characterCount();
-    offset = resolved(offset);
-    if (offset < 0 || offset > length) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    *startOffset = 0;
-    *endOffset = length;
-    const QFontInfo font(box()->font());
-    QString attrs = QStringLiteral("font-family:%1;font-size:%2pt;").arg(font.family()).arg(font.pointSize());
-    if (font.bold())
-        attrs += QStringLiteral("font-weight:bold;");
-    return attrs;
 }
 
 void TextBoxAccessible::deleteText(int startOffset, int endOffset)

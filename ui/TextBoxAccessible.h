@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "ui/TextAccessible.h"
 
 class QLineEdit;
 
@@ -8,53 +8,40 @@ class QLineEdit;
 // line edit never returns when asked for the word at the end of a filled box
 // (Orca asks that after every Ctrl+Left or Ctrl+Right), and its attribute runs
 // are empty, so Orca drops the last character. This one answers every text
-// query at once through ui::textSegment and reports one run over the whole text.
-class TextBoxAccessible : public QAccessibleWidget,
-                          public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface
+// query at once through ui::textSegment and reports one run over the whole text
+// (TextAccessible).
+class TextBoxAccessible : public TextAccessible, public QAccessibleEditableTextInterface
 {
 public:
     explicit TextBoxAccessible(QLineEdit *box);
 
+    using TextAccessible::text;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType t) override;
 
     // QAccessibleTextInterface
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                             int *endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                            int *endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                         int *endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
     // QAccessibleEditableTextInterface
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
+protected:
+    // Nothing of a password.
+    QString readable() const override;
+    std::pair<int, int> selected() const override;
+
 private:
     QLineEdit *box() const;
-    // What a reader may hear of the box: nothing of a password.
-    QString readable() const;
-    // Offsets -1 and -2 stand for the end of the text and the caret.
-    int resolved(int offset) const;
-    QString segment(int offset, QAccessible::TextBoundaryType type, int which, int *startOffset,
-                    int *endOffset) const;
 };
 
 namespace ui {
