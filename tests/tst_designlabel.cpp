@@ -1,0 +1,133 @@
+#include "support/ScreenTest.h"
+
+#include "ui/DesignLabel.h"
+#include "ui/ScreenStack.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+
+// A label that keeps its laid-out lines draws exactly what a plain QLabel draws
+// with the same text, font, colours and size: every label of every screen, at
+// the design size and scaled, and on again after its text and size change.
+class DesignLabelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawsAsAPlainLabel_data();
+    void drawsAsAPlainLabel();
+    void everyScreensLabelsDrawAsPlainLabels_data();
+    void everyScreensLabelsDrawAsPlainLabels();
+};
+
+namespace {
+QImage drawn(QLabel &label)
+{
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 0));
+    QPainter painter(&image);
+    label.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// A plain label standing as `label` stands, drawn beside it.
+QImage drawnPlainly(const QLabel &label)
+{
+    QLabel plain;
+    plain.setTextFormat(label.textFormat());
+    plain.setWordWrap(label.wordWrap());
+    plain.setAlignment(label.alignment());
+    plain.setFont(label.font());
+    plain.setPalette(label.palette());
+    plain.setForegroundRole(label.foregroundRole());
+    plain.setBackgroundRole(label.backgroundRole());
+    plain.setAutoFillBackground(label.autoFillBackground());
+    plain.setEnabled(label.isEnabled());
+    plain.setText(label.text());
+    plain.resize(label.size());
+    return drawn(plain);
+}
+} // namespace
+
+void DesignLabelTest::drawsAsAPlainLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QSize>("size");
+    const int left = Qt::AlignLeft | Qt::AlignTop;
+    const int centred = Qt::AlignHCenter | Qt::AlignTop;
+    const QString wrapped = QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання.");
+    QTest::addRow("one line") << QStringLiteral("Тест") << 16 << left << true << QSize(200, 40);
+    QTest::addRow("wrapped, centred") << wrapped << 21 << centred << true << QSize(180, 200);
+    QTest::addRow("wrapped, large") << wrapped << 60 << left << true << QSize(900, 400);
+    QTest::addRow("cut off below") << wrapped << 21 << centred << true << QSize(180, 30);
+    QTest::addRow("too wide, unwrapped") << wrapped << 21 << centred << false << QSize(120, 40);
+    QTest::addRow("line breaks") << QStringLiteral("Задача 1\nЗадача 2\r\n") << 18 << left << true << QSize(200, 120);
+    QTest::addRow("centred both ways") << wrapped << 19 << int(Qt::AlignCenter) << true << QSize(250, 170);
+    QTest::addRow("odd width, centred") << QStringLiteral("1") << 23 << centred << true << QSize(21, 31);
+}
+
+void DesignLabelTest::drawsAsAPlainLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(int, align);
+    QFETCH(bool, wrap);
+    QFETCH(QSize, size);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    DesignLabel label;
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(wrap);
+    label.setAlignment(Qt::Alignment(align));
+    label.setFont(font);
+    label.setText(text);
+    label.resize(size);
+    QCOMPARE(drawn(label), drawnPlainly(label));
+    // Drawn again from the kept lines, and after each change that lays them out anew.
+    QCOMPARE(drawn(label), drawnPlainly(label));
+    label.setText(text + QStringLiteral(" ще"));
+    QCOMPARE(drawn(label), drawnPlainly(label));
+    label.resize(size + QSize(37, 0));
+    QCOMPARE(drawn(label), drawnPlainly(label));
+    font.setPixelSize(pixelSize + 5);
+    label.setFont(font);
+    QCOMPARE(drawn(label), drawnPlainly(label));
+}
+
+void DesignLabelTest::everyScreensLabelsDrawAsPlainLabels_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addRow("design size") << QSize(1024, 768);
+    QTest::addRow("4K") << QSize(3840, 2160);
+    QTest::addRow("1280x1024") << QSize(1280, 1024);
+}
+
+void DesignLabelTest::everyScreensLabelsDrawAsPlainLabels()
+{
+    QFETCH(QSize, window);
+    Run run;
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    run.screens().window().resize(window);
+    QTRY_COMPARE(menu.size(), window);
+    click(control(&menu, "Command11")); // "Навчання" makes every screen
+    int compared = 0;
+    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
+        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
+        screen.resize(window);
+        for (DesignLabel *label : screen.findChildren<DesignLabel *>()) {
+            if (label->text().isEmpty() || label->size().isEmpty())
+                continue;
+            QVERIFY2(drawn(*label) == drawnPlainly(*label), qPrintable(QStringLiteral("%1 %2").arg(
+                                                                QString::fromLatin1(name), label->objectName())));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 0);
+}
+
+QTEST_MAIN(DesignLabelTest)
+#include "tst_designlabel.moc"
