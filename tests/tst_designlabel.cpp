@@ -1,5 +1,6 @@
 #include "support/ScreenTest.h"
 
+#include "exercises/test/QuestionLabel.h"
 #include "ui/DesignLabel.h"
 #include "ui/ScreenStack.h"
 
@@ -18,6 +19,7 @@ private slots:
     void drawsAsAPlainLabel();
     void everyScreensLabelsDrawAsPlainLabels_data();
     void everyScreensLabelsDrawAsPlainLabels();
+    void questionDrawnAnewAfterAChange();
 };
 
 namespace {
@@ -127,6 +129,37 @@ void DesignLabelTest::everyScreensLabelsDrawAsPlainLabels()
         }
     }
     QVERIFY(compared > 0);
+}
+
+// The test's question label keeps its lines too: after a change of text, size
+// or font it draws what a label made afresh with them draws.
+void DesignLabelTest::questionDrawnAnewAfterAChange()
+{
+    DesignScreen screen;
+    const QuestionLabel::Cells cells{4000, {600, 1000, 1400, 1800}, 300};
+    const QString first = QStringLiteral("Що таке попит?\nА\nБ\nВ\nГ");
+    const QString second = QStringLiteral("Що таке пропозиція на ринку товарів?\nодин\nдва\nтри\nчотири");
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(16);
+    const auto fresh = [&](const QString &text, QSize size, const QFont &f) {
+        QuestionLabel label("Label2", &screen, cells);
+        label.setFont(f);
+        label.setText(text);
+        label.resize(size);
+        return drawn(label);
+    };
+    QuestionLabel label("Label1", &screen, cells);
+    label.setFont(font);
+    label.setText(first);
+    label.resize(300, 150);
+    QCOMPARE(drawn(label), fresh(first, {300, 150}, font));
+    label.setText(second);
+    QCOMPARE(drawn(label), fresh(second, {300, 150}, font));
+    label.resize(260, 150);
+    QCOMPARE(drawn(label), fresh(second, {260, 150}, font));
+    font.setPixelSize(13);
+    label.setFont(font);
+    QCOMPARE(drawn(label), fresh(second, {260, 150}, font));
 }
 
 QTEST_MAIN(DesignLabelTest)
