@@ -1,12 +1,15 @@
 #include "support/ScreenTest.h"
 
 #include "exercises/test/QuestionLabel.h"
+#include "ui/DesignButton.h"
 #include "ui/DesignLabel.h"
 #include "ui/ScreenStack.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 // A label that keeps its laid-out lines draws exactly what a plain QLabel draws
 // with the same text, font, colours and size: every label of every screen, at
@@ -20,6 +23,8 @@ private slots:
     void everyScreensLabelsDrawAsPlainLabels_data();
     void everyScreensLabelsDrawAsPlainLabels();
     void questionDrawnAnewAfterAChange();
+    void everyScreensButtonsDrawTheirCaptionsAsTheStyleDoes_data();
+    void everyScreensButtonsDrawTheirCaptionsAsTheStyleDoes();
 };
 
 namespace {
@@ -48,6 +53,51 @@ QImage drawnPlainly(const QLabel &label)
     plain.setText(label.text());
     plain.resize(label.size());
     return drawn(plain);
+}
+
+// A design button whose caption the style draws on every paint.
+class StyleDrawnButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, option.palette,
+                             isEnabled(), caption, QPalette::ButtonText);
+    }
+};
+
+QImage drawnByTheStyle(const QPushButton &button)
+{
+    StyleDrawnButton plain(button.text());
+    plain.setAutoDefault(button.autoDefault());
+    plain.setFont(button.font());
+    plain.setPalette(button.palette());
+    plain.setEnabled(button.isEnabled());
+    plain.resize(button.size());
+    QImage image(plain.size(), QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 0));
+    QPainter painter(&image);
+    plain.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QImage drawnButton(QPushButton &button)
+{
+    QImage image(button.size(), QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 0));
+    QPainter painter(&image);
+    button.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
 }
 } // namespace
 
@@ -160,6 +210,40 @@ void DesignLabelTest::questionDrawnAnewAfterAChange()
     font.setPixelSize(13);
     label.setFont(font);
     QCOMPARE(drawn(label), fresh(second, {260, 150}, font));
+}
+
+void DesignLabelTest::everyScreensButtonsDrawTheirCaptionsAsTheStyleDoes_data()
+{
+    everyScreensLabelsDrawAsPlainLabels_data();
+}
+
+// Buttons keep their captions' lines too, and look as when the style drew them.
+void DesignLabelTest::everyScreensButtonsDrawTheirCaptionsAsTheStyleDoes()
+{
+    QFETCH(QSize, window);
+    Run run;
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    run.screens().window().resize(window);
+    QTRY_COMPARE(menu.size(), window);
+    click(control(&menu, "Command11"));
+    int compared = 0;
+    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
+        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
+        screen.resize(window);
+        for (DesignButton *button : screen.findChildren<DesignButton *>()) {
+            if (button->text().isEmpty() || button->size().isEmpty() || button->hasFocus())
+                continue;
+            const QString where = QStringLiteral("%1 %2").arg(QString::fromLatin1(name), button->objectName());
+            QVERIFY2(drawnButton(*button) == drawnByTheStyle(*button), qPrintable(where));
+            // Drawn again from the kept lines after the caption changes.
+            const QString caption = button->text();
+            button->setText(caption + QStringLiteral(" і ще"));
+            QVERIFY2(drawnButton(*button) == drawnByTheStyle(*button), qPrintable(where));
+            button->setText(caption);
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 0);
 }
 
 QTEST_MAIN(DesignLabelTest)
