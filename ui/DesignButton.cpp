@@ -15,7 +15,13 @@ void DesignButton::paintEvent(QPaintEvent *)
 
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-    painter.drawItemText(area, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+    // The caption's lines are kept between paints; drawItemText would shape it anew each time.
+    if (isEnabled() && KeptText::handles(caption, painter.font(), flags)) {
+        painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), painter.pen().widthF()));
+        caption_.draw(painter, area, flags, caption);
+    } else {
+        painter.drawItemText(area, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+    }
 }
 
 void DesignButton::keyPressEvent(QKeyEvent *event)

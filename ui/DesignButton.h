@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/KeptText.h"
+
 #include <QPushButton>
 
 // A push button whose caption wraps at word boundaries inside the button, as the
@@ -15,4 +17,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    KeptText caption_;
 };

@@ -1,6 +1,7 @@
 #include "ui/DesignScreen.h"
 
 #include "ui/DesignButton.h"
+#include "ui/DesignLabel.h"
 #include "ui/FocusMark.h"
 #include "ui/TextBoxAccessible.h"
 
@@ -44,7 +45,7 @@ DesignScreen::DesignScreen(QWidget *parent) : QWidget(parent)
 QLabel *DesignScreen::addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text,
                                Qt::Alignment align)
 {
-    auto *label = new QLabel(this);
+    auto *label = new DesignLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -70,6 +70,8 @@ QuestionLabel::QuestionLabel(const char *name, DesignScreen *screen, const Cells
     setTextFormat(Qt::PlainText);
 }
 
+QuestionLabel::~QuestionLabel() = default;
+
 double QuestionLabel::textWidth() const
 {
     const double k = screen_->scale() / kTwipsPerPixel;
@@ -110,6 +112,11 @@ void QuestionLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QPointF origin(kPaddingTwips * screen_->scale() / kTwipsPerPixel, 0.0);
-    for (const Paragraph &p : layOutCaption())
+    if (painted_.text != text() || painted_.font != font() || painted_.size != size()
+        || painted_.scale != screen_->scale()) {
+        painted_ = {text(), font(), size(), screen_->scale()};
+        paintedLines_ = layOutCaption();
+    }
+    for (const Paragraph &p : paintedLines_)
         p.layout->draw(&painter, origin);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QList>
 #include <QRectF>
@@ -26,6 +27,7 @@ public:
     };
 
     QuestionLabel(const char *name, DesignScreen *screen, const Cells &cells);
+    ~QuestionLabel() override;
 
     // One laid-out line of the caption, in the label's pixels.
     struct Line {
@@ -47,4 +49,13 @@ private:
 
     DesignScreen *screen_;
     Cells cells_;
+    // The caption as last painted, drawn again until its text, font or size change.
+    struct Painted {
+        QString text;
+        QFont font;
+        QSize size;
+        double scale = 0.0;
+    };
+    Painted painted_;
+    std::vector<Paragraph> paintedLines_;
 };
