@@ -111,6 +111,7 @@ void DesignLabelTest::drawsAsAPlainLabel_data()
     const int left = Qt::AlignLeft | Qt::AlignTop;
     const int centred = Qt::AlignHCenter | Qt::AlignTop;
     const QString wrapped = QStringLiteral("Кнопку \"Готово\" нажимай після виконання завдання.");
+    // clang-format off
     QTest::addRow("one line") << QStringLiteral("Тест") << 16 << left << true << QSize(200, 40);
     QTest::addRow("wrapped, centred") << wrapped << 21 << centred << true << QSize(180, 200);
     QTest::addRow("wrapped, large") << wrapped << 60 << left << true << QSize(900, 400);
@@ -119,6 +120,7 @@ void DesignLabelTest::drawsAsAPlainLabel_data()
     QTest::addRow("line breaks") << QStringLiteral("Задача 1\nЗадача 2\r\n") << 18 << left << true << QSize(200, 120);
     QTest::addRow("centred both ways") << wrapped << 19 << int(Qt::AlignCenter) << true << QSize(250, 170);
     QTest::addRow("odd width, centred") << QStringLiteral("1") << 23 << centred << true << QSize(21, 31);
+    // clang-format on
 }
 
 void DesignLabelTest::drawsAsAPlainLabel()
@@ -153,9 +155,11 @@ void DesignLabelTest::drawsAsAPlainLabel()
 void DesignLabelTest::everyScreensLabelsDrawAsPlainLabels_data()
 {
     QTest::addColumn<QSize>("window");
+    // clang-format off
     QTest::addRow("design size") << QSize(1024, 768);
     QTest::addRow("4K") << QSize(3840, 2160);
     QTest::addRow("1280x1024") << QSize(1280, 1024);
+    // clang-format on
 }
 
 void DesignLabelTest::everyScreensLabelsDrawAsPlainLabels()
@@ -173,8 +177,8 @@ void DesignLabelTest::everyScreensLabelsDrawAsPlainLabels()
         for (DesignLabel *label : screen.findChildren<DesignLabel *>()) {
             if (label->text().isEmpty() || label->size().isEmpty())
                 continue;
-            QVERIFY2(drawn(*label) == drawnPlainly(*label), qPrintable(QStringLiteral("%1 %2").arg(
-                                                                QString::fromLatin1(name), label->objectName())));
+            QVERIFY2(drawn(*label) == drawnPlainly(*label),
+                     qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(name), label->objectName())));
             ++compared;
         }
     }
