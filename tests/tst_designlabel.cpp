@@ -28,12 +28,13 @@ private slots:
 };
 
 namespace {
-QImage drawn(QLabel &label)
+// A control as it draws itself, on a dark green ground.
+QImage drawn(QWidget &widget)
 {
-    QImage image(label.size(), QImage::Format_RGB32);
+    QImage image(widget.size(), QImage::Format_RGB32);
     image.fill(QColor(0, 128, 0));
     QPainter painter(&image);
-    label.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
 
@@ -84,21 +85,9 @@ QImage drawnByTheStyle(const QPushButton &button)
     plain.setPalette(button.palette());
     plain.setEnabled(button.isEnabled());
     plain.resize(button.size());
-    QImage image(plain.size(), QImage::Format_RGB32);
-    image.fill(QColor(0, 128, 0));
-    QPainter painter(&image);
-    plain.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    return drawn(plain);
 }
 
-QImage drawnButton(QPushButton &button)
-{
-    QImage image(button.size(), QImage::Format_RGB32);
-    image.fill(QColor(0, 128, 0));
-    QPainter painter(&image);
-    button.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
 } // namespace
 
 void DesignLabelTest::drawsAsAPlainLabel_data()
@@ -238,11 +227,11 @@ void DesignLabelTest::everyScreensButtonsDrawTheirCaptionsAsTheStyleDoes()
             if (button->text().isEmpty() || button->size().isEmpty() || button->hasFocus())
                 continue;
             const QString where = QStringLiteral("%1 %2").arg(QString::fromLatin1(name), button->objectName());
-            QVERIFY2(drawnButton(*button) == drawnByTheStyle(*button), qPrintable(where));
+            QVERIFY2(drawn(*button) == drawnByTheStyle(*button), qPrintable(where));
             // Drawn again from the kept lines after the caption changes.
             const QString caption = button->text();
             button->setText(caption + QStringLiteral(" і ще"));
-            QVERIFY2(drawnButton(*button) == drawnByTheStyle(*button), qPrintable(where));
+            QVERIFY2(drawn(*button) == drawnByTheStyle(*button), qPrintable(where));
             button->setText(caption);
             ++compared;
         }
