@@ -90,6 +90,7 @@ LessonScreen &Screens::screen(ScreenId id)
         created_.append(slot->objectName());
         slot->load();
         slot->startDesignTimers();
+        emit screenMade(id, *slot);
     }
     return *slot;
 }

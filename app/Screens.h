@@ -48,6 +48,8 @@ public:
 
 signals:
     void programEnded();
+    // A screen has just been made (loaded, its design timers running).
+    void screenMade(ScreenId id, LessonScreen &screen);
 
 private:
     Module1 results_;

@@ -10,7 +10,6 @@
 #include "ui/ScreenStack.h"
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QFileDialog>
 #include <QLabel>
 
@@ -22,26 +21,19 @@ const QString kWaiting = QStringLiteral(
 const QString kLost = QStringLiteral("Результат не вдалося записати в журнал уроку: покажи оцінку вчителеві.");
 
 // The results screen is made only when it is first needed; this meets it when
-// it joins the window and ties its "Результат" to the journal.
+// it is made and ties its "Результат" to the journal.
 class ResultsWatch : public QObject
 {
 public:
     ResultsWatch(Screens &screens, JournalSession *session)
         : QObject(session), screens_(screens), session_(session)
     {
-        screens.window().installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ChildAdded) {
-            if (auto *results = qobject_cast<Form6 *>(static_cast<QChildEvent *>(event)->child())) {
-                connect(results, &Form6::resultsShown, session_, [this, results] { keep(*results); });
-                watched->removeEventFilter(this);
-            }
-        }
-        return false;
+        connect(&screens, &Screens::screenMade, this, [this](ScreenId id, LessonScreen &screen) {
+            if (id != ScreenId::Results)
+                return;
+            auto &results = static_cast<Form6 &>(screen);
+            connect(&results, &Form6::resultsShown, session_, [this, &results] { keep(results); });
+        });
     }
 
 private:
