@@ -9,6 +9,11 @@
 namespace {
 // Glyphs are cached whether or not they land inside the canvas, so a small one does.
 constexpr int kCanvasSide = 64;
+// FreeType's engines keep a glyph drawn at a fraction of a pixel across apart
+// from the same glyph at another, in quarters of a pixel: where a screen's own
+// line breaks and centring put each glyph is known only when it is drawn, so
+// every text is drawn at each quarter.
+constexpr int kSubpixelSteps = 4;
 } // namespace
 
 // The canvas has the pixel format of a window's backing store, so the glyphs
@@ -44,6 +49,8 @@ void GlyphWarmup::draw(const QFont &font, const QString &text)
     QString plain = text;
     plain.remove(QLatin1Char('\r'));
     const QStringList lines = plain.split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        painter.drawText(QPointF(0, metrics.ascent()), line);
+    for (int step = 0; step < kSubpixelSteps; ++step) {
+        for (const QString &line : lines)
+            painter.drawText(QPointF(qreal(step) / kSubpixelSteps, metrics.ascent()), line);
+    }
 }
