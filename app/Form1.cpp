@@ -169,8 +169,14 @@ QWidget *Form1::arrivalFocus() const
 
 void Form1::paintEvent(QPaintEvent *event)
 {
+    DesignScreen::paintEvent(event);
     QPainter painter(this);
     canvas_->paint(painter, event->rect());
+}
+
+QRegion Form1::ownInk() const
+{
+    return canvas_->ink();
 }
 
 void Form1::growRing()

@@ -3,14 +3,17 @@
 #include "ui/DesignButton.h"
 #include "ui/DesignLabel.h"
 #include "ui/FocusMark.h"
+#include "ui/ScreenInk.h"
 #include "ui/TextBoxAccessible.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QBackingStore>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTextEdit>
@@ -37,9 +40,41 @@ DesignScreen::DesignScreen(QWidget *parent) : QWidget(parent)
     }();
     Q_UNUSED(factoryInstalled);
     vb::setBackColour(this, vb::Green);
-    setAutoFillBackground(true);
+    // The screen fills its own background (paintEvent), so that it can leave
+    // out what its window already shows in that colour.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kDesignWidthPx, kDesignHeightPx);
+    ink_ = new ScreenInk(*this);
     new FocusMark(this);
+}
+
+QRegion DesignScreen::plainIn(const QColor &background) const
+{
+    return ink_->plain(background);
+}
+
+void DesignScreen::reuseBackground(const QRegion &plain)
+{
+    reused_ = plain;
+}
+
+void DesignScreen::paintEvent(QPaintEvent *event)
+{
+    // Painted into the window's own buffer, not into a grab or a render.
+    QBackingStore *store = backingStore();
+    const bool intoWindow = store && !sharedPainter() && redirected(nullptr) == store->paintDevice();
+    QRegion fill = event->region();
+    if (intoWindow) {
+        fill -= reused_;
+        reused_ = QRegion();
+    }
+    QPainter painter(this);
+    const QBrush background = palette().brush(backgroundRole());
+    for (const QRect &r : fill)
+        painter.fillRect(r, background);
+    if (intoWindow)
+        ink_->drawnInWindow(event->region(), ownInk());
 }
 
 QLabel *DesignScreen::addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text,
@@ -220,6 +255,7 @@ std::vector<DesignScreen::DrawnText> DesignScreen::drawnTexts() const
 void DesignScreen::resizeEvent(QResizeEvent *event)
 {
     const QSize size = event->size();
+    reused_ = QRegion();
     scale_ = scaleFor(size);
     origin_ = QPointF((size.width() - kDesignWidthPx * scale_) / 2.0,
                       (size.height() - kDesignHeightPx * scale_) / 2.0);

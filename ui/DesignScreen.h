@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
+class ScreenInk;
 
 // Label alignment as the design has it: text from the top, left or centred.
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -82,11 +83,23 @@ public:
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});
 
+    // What of the screen its window shows in nothing but `background`, as the
+    // screen was last drawn there (see ScreenInk); none when not known.
+    QRegion plainIn(const QColor &background) const;
+    // The next time the screen is drawn into its window, these parts of it
+    // already show its background colour there and are not filled again.
+    void reuseBackground(const QRegion &plain);
+
 signals:
     void rescaled();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Fills the background; a screen that draws more calls this first.
+    void paintEvent(QPaintEvent *event) override;
+    // What the screen itself has drawn over its background in its last
+    // painting, beneath its controls; nothing unless a screen draws.
+    virtual QRegion ownInk() const { return {}; }
 
 private:
     struct Placement {
@@ -104,5 +117,7 @@ private:
     bool sized_ = false; // has had its first resize event, that is been shown
     std::vector<Placement> placements_;
     QHash<QWidget *, Qt::FocusPolicy> coveredFocus_;
+    ScreenInk *ink_;
+    QRegion reused_;
     QPointer<QWidget> cover_;
 };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QRegion>
 
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
 
     // For the screen's paintEvent, beneath its controls.
     void paint(QPainter &painter, const QRect &area) const;
+    // Where paint() draws anything.
+    QRegion ink() const;
 
     // What the canvas shows at the screen's present size, its background
     // included; null until something is drawn.

@@ -31,4 +31,5 @@ private:
     QString programTitle_;
     QLabel *corner_ = nullptr;
     void placeCorner();
+    QRegion plainBehind(const DesignScreen &next) const;
 };
