@@ -95,7 +95,7 @@ LessonScreen &Screens::screen(ScreenId id)
     return *slot;
 }
 
-std::vector<DesignScreen::DrawnText> Screens::designTexts(ScreenId id)
+Screens::Design Screens::designOf(ScreenId id)
 {
     const ScreenEntry &entry = entryOf(id);
     if (!entry.makeOn)
@@ -103,7 +103,7 @@ std::vector<DesignScreen::DrawnText> Screens::designTexts(ScreenId id)
     Module1 scratch;
     const std::unique_ptr<LessonScreen> sketch(entry.makeOn(scratch));
     sketch->load();
-    return sketch->drawnTexts();
+    return {sketch->drawnTexts(), sketch->textBoxCount()};
 }
 
 std::optional<ScreenId> Screens::identityOf(const QString &designName)

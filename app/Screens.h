@@ -28,10 +28,14 @@ public:
     ScreenStack &window() const { return *window_; }
 
     LessonScreen &screen(ScreenId id);
-    // What a screen not made yet will draw at its first showing, read off a
-    // copy of it that is made on a results store of its own, never shown, and
-    // gone on return: its controls' design fonts and texts. None for the start screen.
-    static std::vector<DesignScreen::DrawnText> designTexts(ScreenId id);
+    // What a screen not made yet will draw at its first showing and how many
+    // text boxes it makes, read off a copy of it that is made on a results
+    // store of its own, never shown, and gone on return. Nothing for the start screen.
+    struct Design {
+        std::vector<DesignScreen::DrawnText> texts; // its controls' design fonts and texts
+        int textBoxes = 0;
+    };
+    static Design designOf(ScreenId id);
     // The screen that carries a design name ("Form1".."Form6"), if any does.
     static std::optional<ScreenId> identityOf(const QString &designName);
 

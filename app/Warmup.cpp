@@ -61,6 +61,13 @@ void Warmup::runSlice()
         toRead_.erase(toRead_.begin());
         if (!screens_.made(id))
             read(id);
+    } else if (!boxesMade_) {
+        // Not while screens are still read: their copies would take the boxes.
+        int wanted = 0;
+        for (const auto &[id, boxes] : boxesWanted_)
+            wanted += screens_.made(id) ? 0 : boxes;
+        boxes_.fill(wanted);
+        boxesMade_ = true;
     } else {
         glyphs_.runSlice(kSliceMs);
     }
@@ -77,6 +84,8 @@ void Warmup::read(ScreenId id)
     const QScreen *display = window.screen();
     const bool full = window.isFullScreen() && display;
     const double scale = DesignScreen::scaleFor(full ? display->size() : window.size());
-    for (const DesignScreen::DrawnText &drawn : Screens::designTexts(id))
+    const Screens::Design design = Screens::designOf(id);
+    for (const DesignScreen::DrawnText &drawn : design.texts)
         glyphs_.add(drawn.font.at(scale), drawn.text);
+    boxesWanted_.emplace_back(id, design.textBoxes);
 }

@@ -2,10 +2,12 @@
 
 #include "app/ScreenId.h"
 #include "ui/GlyphWarmup.h"
+#include "ui/TextBoxStock.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <utility>
 #include <vector>
 
 class Screens;
@@ -19,9 +21,11 @@ class Timer;
 // during the third stage, whose ticks come every 5 ms; what is left then is
 // finished after the last tick, between other events.
 //
-// What to ready is read off the screens themselves (Screens::designTexts()),
+// What to ready is read off the screens themselves (Screens::designOf()),
 // one screen per slice, in the order a pupil reaches them; the screens are
-// still made only when first referred to.
+// still made only when first referred to. Once every screen is read, one
+// slice makes the text boxes they will take (TextBoxStock), and the rest
+// draw their texts.
 class Warmup : public QObject
 {
     Q_OBJECT
@@ -29,7 +33,7 @@ public:
     // Follows the start screen's animation timers; `screens` owns the warm-up.
     explicit Warmup(Screens &screens);
 
-    bool done() const { return toRead_.empty() && glyphs_.done(); }
+    bool done() const { return toRead_.empty() && boxesMade_ && glyphs_.done(); }
     // The fonts readied so far, each once.
     const std::vector<QFont> &fonts() const { return glyphs_.fonts(); }
 
@@ -50,6 +54,9 @@ private:
     Screens &screens_;
     std::vector<ScreenId> toRead_;
     GlyphWarmup glyphs_;
+    TextBoxStock boxes_;
+    std::vector<std::pair<ScreenId, int>> boxesWanted_; // text boxes of each screen read
+    bool boxesMade_ = false;
     std::vector<QPointer<Timer>> stages_; // the animation's four timers, in stage order
     bool sliceQueued_ = false;
     bool finished_ = false;

@@ -52,8 +52,10 @@ void compareWindowToDrawing(ScreenStack &window, const char *step)
 void SwitchPaintTest::windowShowsEachScreenAsDrawn_data()
 {
     QTest::addColumn<int>("mode");
+    // clang-format off
     QTest::newRow("learning") << int(Mode::Learning);
     QTest::newRow("testing") << int(Mode::Testing);
+    // clang-format on
 }
 
 // Out of the menu to every screen and back, twice, so that each screen is left
@@ -81,9 +83,11 @@ void SwitchPaintTest::controlsMovedOrHiddenJustBeforeLeavingLeaveNoTrace_data()
 {
     QTest::addColumn<bool>("hide");
     QTest::addColumn<bool>("drawnFirst");
+    // clang-format off
     QTest::newRow("moved as the screen is left") << false << false;
     QTest::newRow("hidden as the screen is left") << true << false;
     QTest::newRow("moved and drawn, then left") << false << true;
+    // clang-format on
 }
 
 // A control that leaves its place in the same step that leaves its screen is

@@ -4,6 +4,7 @@
 #include "ui/Timer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -18,9 +19,43 @@ class WarmupTest : public QObject
 private slots:
     void readiesEveryFontOfAFirstOpening_data();
     void readiesEveryFontOfAFirstOpening();
+    void screensTakeTheBoxesMadeAheadAsNewOnes();
 };
 
 namespace {
+// Plays the opening animation as the program does, each tick followed by the
+// events between it and the next, until the warm-up is done.
+void playOpeningWith(Run &run, const Warmup &warmup)
+{
+    DesignScreen &start = screenNamed(run.screens(), QStringLiteral("Form1"));
+    for (const char *timer : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
+        for (int i = 0; i < 300 && start.findChild<Timer *>(QLatin1String(timer))->isEnabled(); ++i) {
+            tick(&start, QLatin1String(timer));
+            QCoreApplication::processEvents();
+        }
+    }
+    QTRY_VERIFY(warmup.done());
+}
+
+// A screen as the keyboard and the tests meet it: its controls in the order
+// they were made, each with its parent, and the window's Tab order through them.
+QStringList madeAndTabOrder(const DesignScreen &screen)
+{
+    QStringList seen;
+    for (const QObject *child : screen.children()) {
+        if (child->isWidgetType() && !child->objectName().isEmpty())
+            seen.append(child->objectName());
+    }
+    seen.append(QStringLiteral("|"));
+    const QWidget *w = &screen;
+    do {
+        if (w->parentWidget() == &screen && !w->objectName().isEmpty())
+            seen.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w && w != &screen);
+    return seen;
+}
+
 // The fonts of the controls that draw text and can be seen.
 QSet<QString> fontsShown(const QWidget *screen)
 {
@@ -49,15 +84,7 @@ void WarmupTest::readiesEveryFontOfAFirstOpening()
     QFETCH(QString, screen);
     Run run(Run::BeforeAnimation);
     auto *warmup = new Warmup(run.screens());
-    DesignScreen &start = screenNamed(run.screens(), QStringLiteral("Form1"));
-    // The animation's ticks, each followed by the events between it and the next.
-    for (const char *timer : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
-        for (int i = 0; i < 300 && start.findChild<Timer *>(QLatin1String(timer))->isEnabled(); ++i) {
-            tick(&start, QLatin1String(timer));
-            QCoreApplication::processEvents();
-        }
-    }
-    QTRY_VERIFY(warmup->done());
+    playOpeningWith(run, *warmup);
     QCOMPARE(run.screens().creationOrder(), QStringList{QStringLiteral("Form1")});
 
     QSet<QString> readied;
@@ -70,6 +97,37 @@ void WarmupTest::readiesEveryFontOfAFirstOpening()
     QVERIFY(!shown.isEmpty());
     for (const QString &key : shown)
         QVERIFY2(readied.contains(key), qPrintable(key));
+}
+
+// The text boxes made during the animation are the ones the screens hold, and
+// a screen holding them is made as one that makes its own: the same controls
+// in the same order, the same Tab order, the same names and places.
+void WarmupTest::screensTakeTheBoxesMadeAheadAsNewOnes()
+{
+    Run warmed(Run::BeforeAnimation);
+    playOpeningWith(warmed, *new Warmup(warmed.screens()));
+    QCOMPARE(warmed.screens().creationOrder(), QStringList{QStringLiteral("Form1")});
+    const QWidget *stock = nullptr;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        stock = w->objectName() == QLatin1String("TextBoxStock") ? w : stock;
+    QVERIFY(stock);
+    QVERIFY(!stock->findChildren<QLineEdit *>().isEmpty());
+
+    Run plain;
+    for (const char *name : {"Form6", "Form5", "Form3", "Form2", "Form4"}) {
+        DesignScreen &taken = screenNamed(warmed.screens(), QLatin1String(name));
+        DesignScreen &made = screenNamed(plain.screens(), QLatin1String(name));
+        QCOMPARE(madeAndTabOrder(taken), madeAndTabOrder(made));
+        for (const QLineEdit *box : made.findChildren<QLineEdit *>()) {
+            const auto *twin = taken.findChild<QLineEdit *>(box->objectName());
+            QVERIFY(twin);
+            QCOMPARE(twin->geometry(), box->geometry());
+            QCOMPARE(twin->font(), box->font());
+            QCOMPARE(twin->text(), box->text());
+            QCOMPARE(twin->isReadOnly(), box->isReadOnly());
+        }
+    }
+    QVERIFY(stock->findChildren<QLineEdit *>().isEmpty());
 }
 
 QTEST_MAIN(WarmupTest)

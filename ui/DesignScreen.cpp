@@ -5,6 +5,7 @@
 #include "ui/FocusMark.h"
 #include "ui/ScreenInk.h"
 #include "ui/TextBoxAccessible.h"
+#include "ui/TextBoxStock.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -108,7 +109,7 @@ QPushButton *DesignScreen::addButton(const char *name, TwipRect r, const DesignF
 QLineEdit *DesignScreen::addTextBox(const char *name, TwipRect r, const DesignFont &f)
 {
     ui::installTextBoxAccessible();
-    auto *box = new QLineEdit(this);
+    QLineEdit *box = TextBoxStock::take(this);
     box->setObjectName(QString::fromLatin1(name));
     ui::announceFocusFirst(box);
     box->setTextMargins(0, 0, 0, 0);
@@ -241,6 +242,12 @@ QString shownText(const QWidget *w)
     return {};
 }
 } // namespace
+
+int DesignScreen::textBoxCount() const
+{
+    return int(std::count_if(placements_.begin(), placements_.end(),
+                             [](const Placement &p) { return qobject_cast<const QLineEdit *>(p.widget.data()); }));
+}
 
 std::vector<DesignScreen::DrawnText> DesignScreen::drawnTexts() const
 {

@@ -79,6 +79,8 @@ public:
     // What the screen draws as its controls stand, controls hidden by their own
     // flag left out: the fonts and texts of its next showing, in design order.
     std::vector<DrawnText> drawnTexts() const;
+    // How many text boxes the screen has made (addTextBox), shown or not.
+    int textBoxCount() const;
 
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});
