@@ -1,8 +1,9 @@
-// The floor for a press: the bare window (BareWindow.h), pressed with the mouse
-// as the driver presses the program's buttons, answering each press by painting
-// the whole window anew, with its text and background swapped. What it takes
-// from the press to that frame on the display is what a full-screen repaint
-// costs on this machine and display at all, with no widgets to lay out:
+// The floor for a press: the bare window (BareWindow.h), pressed, held and let
+// go with the mouse as the driver clicks the program's buttons, answering each
+// release by painting the whole window anew, with its text and background
+// swapped. What it takes from the release to that frame on the display is what
+// a full-screen repaint costs on this machine and display at all, with no
+// widgets to lay out:
 //   press <TAB> what <TAB> milliseconds
 //
 // Usage: bare-floor [--presses N]
@@ -22,7 +23,7 @@ namespace {
 class PressedWindow : public QLabel
 {
 protected:
-    void mousePressEvent(QMouseEvent *) override
+    void mouseReleaseEvent(QMouseEvent *) override
     {
         flipped_ = !flipped_;
         QPalette pal = palette();
@@ -36,6 +37,9 @@ protected:
 private:
     bool flipped_ = false;
 };
+
+// As long as the driver holds a button down.
+constexpr int kHoldMs = 60;
 
 void runFor(int ms)
 {
@@ -54,13 +58,15 @@ int pressAll(PressedWindow &window, FrameProbe &probe, int presses)
     runFor(200);
     for (int i = 0; i < presses; ++i) {
         runFor(30); // as the driver waits before each press
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, window.rect().center());
+        runFor(kHoldMs);
         probe.expect();
-        const std::int64_t pressedAt = monotonicNs();
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, window.rect().center());
+        const std::int64_t releasedAt = monotonicNs();
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, window.rect().center());
         if (!probe.wait())
             return 1;
         std::printf("press\tbare window, full-screen repaint\t%.3f\n",
-                    double(probe.presentedAt() - pressedAt) / 1e6);
+                    double(probe.presentedAt() - releasedAt) / 1e6);
     }
     std::fflush(stdout);
     return 0;

@@ -1,6 +1,9 @@
 // Drives the program, started exactly as main() starts it, through every way
-// out of the menu and back and every marking button, in a real window, and
-// prints how long each press took to reach the display:
+// out of the menu and back and every marking button, in a real window. Each
+// button is pressed, held a moment as a hand holds it, and let go; the driver
+// prints how long the pressed button took to reach the display, and how long
+// the frame that answers the click (what letting go changes) took from the release:
+//   down <TAB> what was pressed <TAB> milliseconds
 //   press <TAB> what was pressed <TAB> milliseconds
 // and, at the end, with every screen made and shown, the peak memory.
 //
@@ -160,16 +163,25 @@ public:
         // Whatever the last press left to do (a stopwatch tick, a late update) is
         // done before the clock starts.
         runFor(30);
-        // The pressed button repaints itself at once, in a pass of its own; the
-        // answer to the press is the pass that paints what the press changed,
-        // on the screen it leads to (which the press may be about to make).
-        probe_.expect([&way](const QWidget *painted) { return shows(way, painted); });
+        // A hand presses, sees the button go down, holds it a moment and lets
+        // go: the press is answered by the pressed button, the release (the
+        // click) by what it changes, on the screen it leads to (which the
+        // release may be about to make). Each is timed to its own frame.
+        const QPoint at = button->mapTo(&window_, button->rect().center());
+        probe_.expect([button](const QWidget *painted) { return painted == button; });
         const std::int64_t pressedAt = monotonicNs();
-        QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          button->mapTo(&window_, button->rect().center()));
+        QTest::mousePress(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        if (!probe_.wait())
+            fail(QStringLiteral("%1 %2 never looked pressed")
+                     .arg(QLatin1String(way.from), QLatin1String(way.button)));
+        const double downMs = double(probe_.presentedAt() - pressedAt) / 1e6;
+        runFor(kHoldMs);
+        probe_.expect([&way](const QWidget *painted) { return shows(way, painted); });
+        const std::int64_t releasedAt = monotonicNs();
+        QTest::mouseRelease(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         if (!probe_.wait())
             fail(QStringLiteral("no frame after %1 %2").arg(QLatin1String(way.from), QLatin1String(way.button)));
-        const double ms = double(probe_.presentedAt() - pressedAt) / 1e6;
+        const double ms = double(probe_.presentedAt() - releasedAt) / 1e6;
 
         if (!window_.front() || window_.front()->objectName() != QLatin1String(way.to))
             fail(QStringLiteral("%1 %2 did not lead to %3")
@@ -182,6 +194,7 @@ public:
             made.removeOne(name);
         if (!made.isEmpty())
             what += QStringLiteral(", makes %1").arg(made.join(QStringLiteral(", ")));
+        std::printf("down\t%s\t%.3f\n", qPrintable(what), downMs);
         std::printf("press\t%s\t%.3f\n", qPrintable(what), ms);
     }
 
@@ -222,6 +235,8 @@ private:
     }
 
     static constexpr const char *kStageTimers[] = {"Timer1", "Timer2", "Timer3", "Timer4"};
+    // How long a hand holds a button down, about the shortest click a person makes.
+    static constexpr int kHoldMs = 60;
 
     ScreenStack &window_;
     FrameProbe &probe_;

@@ -126,8 +126,9 @@ struct StartFigures {
 
 struct PressFigures {
     Samples presses;
-    Samples stages; // by stage number
-    Samples warmed; // when the program had readied its fonts, from the first tick
+    std::vector<double> downMs; // every press to its pressed button on the display
+    Samples stages;             // by stage number
+    Samples warmed;             // when the program had readied its fonts, from the first tick
     int driverRuns = 0;
     std::vector<double> floorMs;
     std::vector<double> driverMib;
@@ -163,6 +164,10 @@ PressFigures measurePresses(int runs, int rounds)
             const Output out = run(QStringLiteral("lesson-driver"),
                                    {mode, QStringLiteral("--rounds"), QString::number(rounds)});
             f.presses.addLines(out, "press");
+            Samples downs;
+            downs.addLines(out, "down");
+            for (const std::vector<double> &ms : std::as_const(downs.values))
+                f.downMs.insert(f.downMs.end(), ms.begin(), ms.end());
             f.stages.addLines(out, "stage");
             f.warmed.addLines(out, "warmed");
             ++f.driverRuns;
@@ -214,12 +219,13 @@ void printPresses(const PressFigures &f)
     const double floorMs = bench::median(f.floorMs);
     print(QString());
     print(QStringLiteral("%1 %2    %3    %4 %5      goal: median / max")
-              .arg(cell(QStringLiteral("Press to the next frame"), 60))
+              .arg(cell(QStringLiteral("Click to the frame that answers it, from the release"), 60))
               .arg(QStringLiteral("median"), 6)
               .arg(QStringLiteral("max"), 6)
               .arg(QStringLiteral("presses"), 7)
               .arg(QStringLiteral("× floor"), 8));
     print(pressRow(QStringLiteral("floor: the bare window, a full-screen repaint"), f.floorMs, floorMs));
+    print(pressRow(QStringLiteral("any button, from the press to its pressed look"), f.downMs, floorMs));
     for (const QString &what : f.presses.order)
         print(pressRow(what, f.presses.values[what], floorMs));
 }
