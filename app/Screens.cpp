@@ -95,7 +95,7 @@ LessonScreen &Screens::screen(ScreenId id)
     return *slot;
 }
 
-Screens::Design Screens::designOf(ScreenId id)
+Screens::Design Screens::designOf(ScreenId id, QSize size)
 {
     const ScreenEntry &entry = entryOf(id);
     if (!entry.makeOn)
@@ -103,6 +103,7 @@ Screens::Design Screens::designOf(ScreenId id)
     Module1 scratch;
     const std::unique_ptr<LessonScreen> sketch(entry.makeOn(scratch));
     sketch->load();
+    sketch->layOutTextsAheadAt(size);
     return {sketch->drawnTexts(), sketch->textBoxCount()};
 }
 

@@ -30,12 +30,14 @@ public:
     LessonScreen &screen(ScreenId id);
     // What a screen not made yet will draw at its first showing and how many
     // text boxes it makes, read off a copy of it that is made on a results
-    // store of its own, never shown, and gone on return. Nothing for the start screen.
+    // store of its own, never shown, and gone on return; the copy lays out
+    // ahead the texts it would draw in a window of `size`, for the screen's
+    // own controls to take. Nothing for the start screen.
     struct Design {
         std::vector<DesignScreen::DrawnText> texts; // its controls' design fonts and texts
         int textBoxes = 0;
     };
-    static Design designOf(ScreenId id);
+    static Design designOf(ScreenId id, QSize size);
     // The screen that carries a design name ("Form1".."Form6"), if any does.
     static std::optional<ScreenId> identityOf(const QString &designName);
 

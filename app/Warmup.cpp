@@ -83,8 +83,9 @@ void Warmup::read(ScreenId id)
     const ScreenStack &window = screens_.window();
     const QScreen *display = window.screen();
     const bool full = window.isFullScreen() && display;
-    const double scale = DesignScreen::scaleFor(full ? display->size() : window.size());
-    const Screens::Design design = Screens::designOf(id);
+    const QSize size = full ? display->size() : window.size();
+    const double scale = DesignScreen::scaleFor(size);
+    const Screens::Design design = Screens::designOf(id, size);
     for (const DesignScreen::DrawnText &drawn : design.texts)
         glyphs_.add(drawn.font.at(scale), drawn.text);
     boxesWanted_.emplace_back(id, design.textBoxes);

@@ -22,8 +22,9 @@ class Timer;
 // finished after the last tick, between other events.
 //
 // What to ready is read off the screens themselves (Screens::designOf()),
-// one screen per slice, in the order a pupil reaches them; the screens are
-// still made only when first referred to. Once every screen is read, one
+// one screen per slice, in the order a pupil reaches them, whose copies also
+// lay out ahead the lines their texts will take; the screens are still made
+// only when first referred to. Once every screen is read, one
 // slice makes the text boxes they will take (TextBoxStock), and the rest
 // draw their texts.
 class Warmup : public QObject

@@ -13,8 +13,8 @@ void DesignButton::paintEvent(QPaintEvent *)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    const QRect area = captionArea(option);
+    const int flags = kCaptionFlags;
     // The caption's lines are kept between paints; drawItemText would shape it anew each time.
     if (isEnabled() && KeptText::handles(caption, painter.font(), flags)) {
         painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), painter.pen().widthF()));
@@ -22,6 +22,19 @@ void DesignButton::paintEvent(QPaintEvent *)
     } else {
         painter.drawItemText(area, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
     }
+}
+
+QRect DesignButton::captionArea(const QStyleOptionButton &option) const
+{
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+void DesignButton::layOutTextAhead() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (isEnabled())
+        KeptText::layOutAhead(font(), captionArea(option).size(), kCaptionFlags, option.text);
 }
 
 void DesignButton::keyPressEvent(QKeyEvent *event)

@@ -1,23 +1,32 @@
 #pragma once
 
 #include "ui/KeptText.h"
+#include "ui/TextAhead.h"
 
 #include <QPushButton>
+
+class QStyleOptionButton;
 
 // A push button whose caption wraps at word boundaries inside the button, as the
 // design's captions expect ("Закрити конспект" on a narrow button takes two lines).
 // Enter presses the focused button as Space does, so that a pupil at the keyboard
 // need not learn which of the two keys each control takes.
-class DesignButton : public QPushButton
+class DesignButton : public QPushButton, public TextAhead
 {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+
+    void layOutTextAhead() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Where the caption goes, and its flags.
+    QRect captionArea(const QStyleOptionButton &option) const;
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
     KeptText caption_;
 };

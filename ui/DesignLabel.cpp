@@ -14,11 +14,21 @@ bool DesignLabel::drawsPlainly() const
     return !style()->inherits("QStyleSheetStyle");
 }
 
+int DesignLabel::textFlags() const
+{
+    return int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight
+        | (wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+void DesignLabel::layOutTextAhead() const
+{
+    if (drawsPlainly())
+        KeptText::layOutAhead(font(), contentsRect().size(), textFlags(), text());
+}
+
 void DesignLabel::paintEvent(QPaintEvent *event)
 {
-    // The flags QLabel hands to drawText for plain left-to-right text.
-    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight
-        | (wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags = textFlags();
     if (!drawsPlainly() || !KeptText::handles(text(), font(), flags)) {
         QLabel::paintEvent(event);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/KeptText.h"
+#include "ui/TextAhead.h"
 
 #include <QLabel>
 
@@ -10,17 +11,21 @@
 // part of a screen's repaint. The label looks the same either way; anything
 // out of the ordinary (rich text, frames, mnemonics, a disabled label, tabs)
 // is left to QLabel's own painting.
-class DesignLabel : public QLabel
+class DesignLabel : public QLabel, public TextAhead
 {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    void layOutTextAhead() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     bool drawsPlainly() const;
+    // The flags QLabel hands to drawText for plain left-to-right text.
+    int textFlags() const;
 
     KeptText lines_;
 };

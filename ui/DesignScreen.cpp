@@ -4,6 +4,7 @@
 #include "ui/DesignLabel.h"
 #include "ui/FocusMark.h"
 #include "ui/ScreenInk.h"
+#include "ui/TextAhead.h"
 #include "ui/TextBoxAccessible.h"
 #include "ui/TextBoxStock.h"
 
@@ -261,8 +262,22 @@ std::vector<DesignScreen::DrawnText> DesignScreen::drawnTexts() const
 
 void DesignScreen::resizeEvent(QResizeEvent *event)
 {
-    const QSize size = event->size();
     reused_ = QRegion();
+    rescale(event->size());
+}
+
+void DesignScreen::layOutTextsAheadAt(QSize size)
+{
+    resize(size);
+    rescale(size);
+    for (const Placement &p : placements_) {
+        if (const auto *ahead = dynamic_cast<const TextAhead *>(p.widget.data()); ahead && !p.widget->isHidden())
+            ahead->layOutTextAhead();
+    }
+}
+
+void DesignScreen::rescale(QSize size)
+{
     scale_ = scaleFor(size);
     origin_ = QPointF((size.width() - kDesignWidthPx * scale_) / 2.0,
                       (size.height() - kDesignHeightPx * scale_) / 2.0);

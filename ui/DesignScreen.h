@@ -81,6 +81,9 @@ public:
     std::vector<DrawnText> drawnTexts() const;
     // How many text boxes the screen has made (addTextBox), shown or not.
     int textBoxCount() const;
+    // Takes the size of a window of `size` and lays out ahead the texts it
+    // would draw there (TextAhead), for a copy of the screen that is never shown.
+    void layOutTextsAheadAt(QSize size);
 
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});
@@ -113,6 +116,7 @@ private:
     Placement *find(const QWidget *w);
     const Placement *find(const QWidget *w) const;
     void apply(const Placement &p);
+    void rescale(QSize size);
 
     double scale_ = 1.0;
     QPointF origin_;

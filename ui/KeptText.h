@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTextLayout>
 
@@ -22,14 +23,24 @@ public:
     // Draws in the painter's font and pen.
     void draw(QPainter &painter, const QRect &area, int flags, const QString &text);
 
+    // Lays a text out ahead of its first drawing, for a control not made yet:
+    // whichever KeptText then draws the same text in the same font, area size
+    // and flags takes those lines instead of shaping the text itself.
+    static void layOutAhead(const QFont &font, const QSize &area, int flags, const QString &text);
+
+    struct Lines {
+        QTextLayout layout;
+        qreal width = 0;
+        qreal height = 0;
+    };
+
 private:
-    void layOut(const QFont &font, const QRect &area, int flags, const QString &text);
+    static std::shared_ptr<const Lines> layOut(const QFont &font, const QSize &area, int flags,
+                                               const QString &text);
 
     QString text_;
     QFont font_;
-    QRect area_;
+    QSize area_;
     int flags_ = 0;
-    std::unique_ptr<QTextLayout> layout_;
-    qreal width_ = 0;
-    qreal height_ = 0;
+    std::shared_ptr<const Lines> lines_;
 };

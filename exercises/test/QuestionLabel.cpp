@@ -2,6 +2,7 @@
 
 #include "ui/DesignScreen.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -61,6 +62,33 @@ std::vector<Paragraph> layOut(const QString &text, const QFont &font, double wid
     }
     return paragraphs;
 }
+
+// What a caption's lines depend on.
+struct CaptionKey {
+    QString text;
+    QFont font;
+    QSize size;
+    double scale;
+    int cellsLeft;
+    std::array<int, 4> cellTops;
+    int cellHeight;
+    bool operator==(const CaptionKey &o) const
+    {
+        return text == o.text && font == o.font && size == o.size && scale == o.scale && cellsLeft == o.cellsLeft
+            && cellTops == o.cellTops && cellHeight == o.cellHeight;
+    }
+};
+size_t qHash(const CaptionKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.font, k.size.width(), k.size.height(), k.scale, k.cellsLeft, k.cellTops[0],
+                      k.cellTops[1], k.cellTops[2], k.cellTops[3], k.cellHeight);
+}
+// Captions laid out ahead by the warm-up, for the labels that will draw them.
+QHash<CaptionKey, std::shared_ptr<const std::vector<Paragraph>>> &laidOutAhead()
+{
+    static QHash<CaptionKey, std::shared_ptr<const std::vector<Paragraph>>> captions;
+    return captions;
+}
 } // namespace
 
 QuestionLabel::QuestionLabel(const char *name, DesignScreen *screen, const Cells &cells)
@@ -112,11 +140,22 @@ void QuestionLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QPointF origin(kPaddingTwips * screen_->scale() / kTwipsPerPixel, 0.0);
-    if (painted_.text != text() || painted_.font != font() || painted_.size != size()
+    if (!paintedLines_ || painted_.text != text() || painted_.font != font() || painted_.size != size()
         || painted_.scale != screen_->scale()) {
         painted_ = {text(), font(), size(), screen_->scale()};
-        paintedLines_ = layOutCaption();
+        paintedLines_ = laidOutAhead().value(
+            {text(), font(), size(), screen_->scale(), cells_.left, cells_.tops, cells_.height});
+        if (!paintedLines_)
+            paintedLines_ = std::make_shared<const std::vector<Paragraph>>(layOutCaption());
     }
-    for (const Paragraph &p : paintedLines_)
+    for (const Paragraph &p : *paintedLines_)
         p.layout->draw(&painter, origin);
+}
+
+void QuestionLabel::layOutTextAhead() const
+{
+    const CaptionKey key{text(), font(), size(), screen_->scale(), cells_.left, cells_.tops, cells_.height};
+    auto &ahead = laidOutAhead();
+    if (!ahead.contains(key))
+        ahead.insert(key, std::make_shared<const std::vector<Paragraph>>(layOutCaption()));
 }

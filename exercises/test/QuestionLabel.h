@@ -5,7 +5,10 @@
 #include <QList>
 #include <QRectF>
 
+#include "ui/TextAhead.h"
+
 #include <array>
+#include <memory>
 #include <vector>
 
 class DesignScreen;
@@ -15,7 +18,7 @@ class DesignScreen;
 // its answer cell, whatever the font's line spacing, and wraps before the
 // cells. An option that needs more room than its cell pitch has its lines
 // drawn closer together.
-class QuestionLabel : public QLabel
+class QuestionLabel : public QLabel, public TextAhead
 {
     Q_OBJECT
 public:
@@ -41,6 +44,8 @@ public:
 
     struct Paragraph;
 
+    void layOutTextAhead() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -57,5 +62,5 @@ private:
         double scale = 0.0;
     };
     Painted painted_;
-    std::vector<Paragraph> paintedLines_;
+    std::shared_ptr<const std::vector<Paragraph>> paintedLines_;
 };

@@ -1,0 +1,90 @@
+#include "support/ScreenTest.h"
+
+#include "exercises/test/QuestionLabel.h"
+#include "ui/DesignButton.h"
+#include "ui/DesignLabel.h"
+#include "ui/ScreenStack.h"
+
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+
+// While the opening animation plays, the warm-up lays out, off copies of the
+// screens, the texts they will draw in a window of the screen's size; the
+// screens' own labels, questions and buttons then draw those lines, and must
+// look exactly as when they lay them out themselves.
+//
+// Its own program: Qt makes a font engine's glyphs a shade apart depending on
+// what the engine drew first, so the two drawings compared are the first of
+// their fonts in the process.
+class TextAheadTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textsLaidOutAheadDrawAsTheirScreensOwn_data();
+    void textsLaidOutAheadDrawAsTheirScreensOwn();
+};
+
+namespace {
+// A control as it draws itself, on a dark green ground.
+QImage drawn(QWidget &widget)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 0));
+    QPainter painter(&image);
+    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Every label, question and button of the five screens that "Навчання" makes,
+// as each draws itself in a window of this size, by its screen and name.
+QMap<QString, QImage> textsDrawn(Run &run, QSize window)
+{
+    QMap<QString, QImage> seen;
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    run.screens().window().resize(window);
+    if (!QTest::qWaitFor([&] { return menu.size() == window; }))
+        return seen;
+    click(control(&menu, "Command11")); // "Навчання" makes every screen
+    for (const char *name : {"Form2", "Form3", "Form4", "Form5", "Form6"}) {
+        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
+        screen.resize(window);
+        for (QWidget *w : screen.findChildren<QWidget *>()) {
+            const bool text = qobject_cast<DesignLabel *>(w) || qobject_cast<QuestionLabel *>(w)
+                || qobject_cast<DesignButton *>(w);
+            if (text && !w->size().isEmpty())
+                seen.insert(QString::fromLatin1(name) + QLatin1Char(' ') + w->objectName(), drawn(*w));
+        }
+    }
+    return seen;
+}
+} // namespace
+
+void TextAheadTest::textsLaidOutAheadDrawAsTheirScreensOwn_data()
+{
+    QTest::addColumn<QSize>("window");
+    // clang-format off
+    QTest::addRow("design size") << QSize(1024, 768);
+    QTest::addRow("4K") << QSize(3840, 2160);
+    // clang-format on
+}
+
+void TextAheadTest::textsLaidOutAheadDrawAsTheirScreensOwn()
+{
+    QFETCH(QSize, window);
+    // Both runs live together, so that they share their font engines.
+    Run own;
+    const QMap<QString, QImage> ownLines = textsDrawn(own, window);
+    QVERIFY(ownLines.size() > 50);
+    for (ScreenId id :
+         {ScreenId::Results, ScreenId::Matching, ScreenId::Crossword, ScreenId::Test, ScreenId::Problems})
+        QVERIFY(!Screens::designOf(id, window).texts.empty());
+    Run ahead;
+    const QMap<QString, QImage> linesLaidOutAhead = textsDrawn(ahead, window);
+    QCOMPARE(linesLaidOutAhead.keys(), ownLines.keys());
+    for (auto it = ownLines.cbegin(); it != ownLines.cend(); ++it)
+        QVERIFY2(linesLaidOutAhead.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+QTEST_MAIN(TextAheadTest)
+#include "tst_textahead.moc"
