@@ -145,6 +145,8 @@ void NotesTest::boxesAtTheirPlaces()
     QCOMPARE(notes.openButton()->text(), QString("Конспект"));
     QCOMPARE(notes.closeButton()->text(), QString("Закрити конспект"));
 
+    // A memo takes its design font when its screen first comes to the front.
+    s.show(*form);
     QTextEdit *text = notes.box();
     const TwipRect r = form->designRect(text);
     QCOMPARE(QRect(r.left, r.top, r.width, r.height), twips);

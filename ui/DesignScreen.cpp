@@ -210,10 +210,12 @@ void DesignScreen::apply(const Placement &p)
 {
     if (!p.widget)
         return;
-    // A text box lays its text out again on every change of font, and so loads
-    // the font at that size. Until the screen has its real size (it gets it when
-    // first shown) that would be a size never drawn: the font waits till then.
-    if (p.hasFont && (sized_ || !qobject_cast<QLineEdit *>(p.widget)))
+    // A text box or memo lays its text out again on every change of font, and
+    // so loads the font at that size. Until the screen has its real size (it
+    // gets it when first shown) that would be a size never drawn: the font
+    // waits till then.
+    const bool laysOutAtOnce = qobject_cast<QLineEdit *>(p.widget) || qobject_cast<QTextEdit *>(p.widget);
+    if (p.hasFont && (sized_ || !laysOutAtOnce))
         p.widget->setFont(p.font.at(scale_));
     p.widget->setGeometry(toPixels(p.rect));
 }
