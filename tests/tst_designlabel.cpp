@@ -25,6 +25,8 @@ private slots:
     void questionDrawnAnewAfterAChange();
     void everyScreensButtonsDrawTheirCaptionsAsTheStyleDoes_data();
     void everyScreensButtonsDrawTheirCaptionsAsTheStyleDoes();
+    void everyTextIsDrawnAtEverySize_data();
+    void everyTextIsDrawnAtEverySize();
 };
 
 namespace {
@@ -237,6 +239,61 @@ void DesignLabelTest::everyScreensButtonsDrawTheirCaptionsAsTheStyleDoes()
         }
     }
     QVERIFY(compared > 0);
+}
+
+void DesignLabelTest::everyTextIsDrawnAtEverySize_data()
+{
+    QTest::addColumn<QSize>("window");
+    // clang-format off
+    QTest::addRow("design size") << QSize(1024, 768);
+    QTest::addRow("1920x1080") << QSize(1920, 1080);
+    QTest::addRow("2560x1440") << QSize(2560, 1440);
+    QTest::addRow("4K") << QSize(3840, 2160);
+    // clang-format on
+}
+
+// Every label, question and button caption of every screen shows its text, in
+// fonts of every size the design scales to: on a large screen some are drawn
+// from glyphs of 60 to 270 pixels, which Qt draws another way than small ones.
+void DesignLabelTest::everyTextIsDrawnAtEverySize()
+{
+    QFETCH(QSize, window);
+    Run run;
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    run.screens().window().resize(window);
+    QTRY_COMPARE(menu.size(), window);
+    click(control(&menu, "Command11")); // "Навчання" makes every screen
+    int compared = 0;
+    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
+        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
+        screen.resize(window);
+        for (QWidget *w : screen.findChildren<QWidget *>()) {
+            auto *label = qobject_cast<QLabel *>(w);
+            auto *button = qobject_cast<QPushButton *>(w);
+            const QString text = label ? label->text() : button ? button->text() : QString();
+            if (text.trimmed().isEmpty() || w->size().isEmpty() || !w->isVisibleTo(&screen))
+                continue;
+            // On a ground of no colour of the design's (dark green text lies on the dark green of drawn()).
+            const auto onMagenta = [w] {
+                QImage image(w->size(), QImage::Format_RGB32);
+                image.fill(QColor(255, 0, 255));
+                QPainter painter(&image);
+                w->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+                return image;
+            };
+            const QImage shown = onMagenta();
+            label ? label->setText(QString()) : button->setText(QString());
+            const QImage blank = onMagenta();
+            label ? label->setText(text) : button->setText(text);
+            QVERIFY2(shown != blank,
+                     qPrintable(QStringLiteral("%1 %2 at %3 px: \"%4\"")
+                                    .arg(QString::fromLatin1(name), w->objectName())
+                                    .arg(w->font().pixelSize())
+                                    .arg(text.left(30))));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 50);
 }
 
 QTEST_MAIN(DesignLabelTest)

@@ -38,13 +38,6 @@ namespace font {
 
 void installSubstitutes()
 {
-    // Qt draws glyphs above 64 pixels as paths, anew on every paint: on a
-    // 3840x2160 screen the start screen's definitions alone then take some 40 ms
-    // to paint each time it comes back. Caching glyphs up to the size of the
-    // design's largest font there (72 pt, 270 px) makes them a copy. Qt reads
-    // this once, when it first draws text.
-    qputenv("QT_MAX_CACHED_GLYPH_SIZE", "320");
-
     // Liberation Serif and Sans have the metrics of Times New Roman and Arial.
     // Tahoma and MS Sans Serif have no metric twin; Liberation Sans is the closest
     // face that still fits their boxes (DejaVu Sans, the fallback, is too wide).
