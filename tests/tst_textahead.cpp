@@ -16,7 +16,10 @@
 //
 // Its own program: Qt makes a font engine's glyphs a shade apart depending on
 // what the engine drew first, so the two drawings compared are the first of
-// their fonts in the process.
+// their fonts in the process. Not at 1920x1080 or 3840x2160: there Qt draws
+// some captions' glyphs (over 64 pixels) as outlines, and two runs in one
+// process draw the same caption a shade apart even with no lines laid out
+// ahead at all.
 class TextAheadTest : public QObject
 {
     Q_OBJECT
@@ -65,7 +68,7 @@ void TextAheadTest::textsLaidOutAheadDrawAsTheirScreensOwn_data()
     QTest::addColumn<QSize>("window");
     // clang-format off
     QTest::addRow("design size") << QSize(1024, 768);
-    QTest::addRow("4K") << QSize(3840, 2160);
+    QTest::addRow("2560x1440") << QSize(2560, 1440);
     // clang-format on
 }
 
