@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <cstdlib>
+
 // A screen brought to the front leaves unfilled what the window already shows
 // in its background colour. What the window then shows must be exactly what
 // the screen draws afresh, whatever the screen behind did just before.
@@ -40,21 +43,59 @@ QImage drawnAfresh(ScreenStack &window)
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// How far two pictures of one size lie apart: the pixels that differ, and the
+// largest difference in any colour channel.
+struct Apart {
+    qsizetype pixels = 0;
+    int most = 0;
+};
+Apart apart(const QImage &a, const QImage &b)
+{
+    Apart d;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (p[x] == q[x])
+                continue;
+            ++d.pixels;
+            d.most = std::max({d.most, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                               std::abs(qBlue(p[x]) - qBlue(q[x]))});
+        }
+    }
+    return d;
+}
+
 void compareWindowToDrawing(ScreenStack &window, const char *step)
 {
     const QImage seen = windowPixels(window);
     const QImage drawn = drawnAfresh(window);
     QCOMPARE(seen.size(), drawn.size());
-    QVERIFY2(seen == drawn, step);
+    if (window.width() <= kDesignWidthPx) {
+        QVERIFY2(seen == drawn, step);
+        return;
+    }
+    // Glyphs over 64 pixels are drawn from their outlines, which Qt draws a
+    // shade apart the first time in a process and onto a picture; a control
+    // left behind or missing is thousands of pixels wholly apart.
+    const Apart d = apart(seen, drawn);
+    QVERIFY2(d.pixels <= seen.width() * seen.height() / 500 && d.most <= 32,
+             qPrintable(QStringLiteral("%1: %2 pixels apart, by up to %3")
+                            .arg(QLatin1String(step))
+                            .arg(d.pixels)
+                            .arg(d.most)));
 }
 } // namespace
 
 void SwitchPaintTest::windowShowsEachScreenAsDrawn_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("size");
     // clang-format off
-    QTest::newRow("learning") << int(Mode::Learning);
-    QTest::newRow("testing") << int(Mode::Testing);
+    QTest::newRow("learning") << int(Mode::Learning) << QSize(kDesignWidthPx, kDesignHeightPx);
+    QTest::newRow("testing") << int(Mode::Testing) << QSize(kDesignWidthPx, kDesignHeightPx);
+    // Large enough for glyphs drawn from their outlines, and labels drawn from pictures.
+    QTest::newRow("learning, 3840x2160") << int(Mode::Learning) << QSize(3840, 2160);
     // clang-format on
 }
 
@@ -63,9 +104,12 @@ void SwitchPaintTest::windowShowsEachScreenAsDrawn_data()
 void SwitchPaintTest::windowShowsEachScreenAsDrawn()
 {
     QFETCH(int, mode);
+    QFETCH(QSize, size);
     Run run;
-    chooseMode(run, Mode(mode));
     ScreenStack &window = run.screens().window();
+    window.resize(size);
+    QTRY_COMPARE(run.front()->size(), size);
+    chooseMode(run, Mode(mode));
     compareWindowToDrawing(window, "the menu");
     for (int round = 0; round < 2; ++round) {
         for (const Exercise &e : kExercises) {
