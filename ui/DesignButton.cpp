@@ -17,7 +17,19 @@ void DesignButton::paintEvent(QPaintEvent *)
     const int flags = kCaptionFlags;
     // The caption's lines are kept between paints; drawItemText would shape it anew each time.
     if (isEnabled() && KeptText::handles(caption, painter.font(), flags)) {
-        painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), painter.pen().widthF()));
+        // A caption in large glyphs, on the plain face of a button neither down
+        // nor focused (no focus frame crosses it), comes from a picture (TextPicture).
+        const QBrush &pen = option.palette.brush(QPalette::ButtonText);
+        const QBrush &face = option.palette.brush(QPalette::Button);
+        const bool plainFace = !(option.state & (QStyle::State_HasFocus | QStyle::State_Sunken | QStyle::State_On))
+            && !(option.features & QStyleOptionButton::DefaultButton) && face.style() == Qt::SolidPattern;
+        if (plainFace && pen.style() == Qt::SolidPattern && TextPicture::pays(painter.font())
+            && TextPicture::intoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
+            picture_.draw(painter, area, caption_, flags, caption, pen.color(), face.color(), devicePixelRatioF());
+            return;
+        }
+        picture_.clear();
+        painter.setPen(QPen(pen, painter.pen().widthF()));
         caption_.draw(painter, area, flags, caption);
     } else {
         painter.drawItemText(area, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);

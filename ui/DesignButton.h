@@ -2,6 +2,7 @@
 
 #include "ui/KeptText.h"
 #include "ui/TextAhead.h"
+#include "ui/TextPicture.h"
 
 #include <QPushButton>
 
@@ -29,4 +30,5 @@ private:
     static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
     KeptText caption_;
+    TextPicture picture_;
 };

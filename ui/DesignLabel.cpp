@@ -2,17 +2,8 @@
 
 #include "ui/DesignScreen.h"
 
-#include <QBackingStore>
-#include <QFontInfo>
-#include <QImage>
 #include <QPainter>
 #include <QStyle>
-
-namespace {
-// Qt draws glyphs of more than this many pixels from their outlines on every
-// paint, not from its glyph cache.
-constexpr int kLargestCachedGlyph = 64;
-} // namespace
 
 bool DesignLabel::drawsPlainly() const
 {
@@ -46,47 +37,20 @@ void DesignLabel::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     const QBrush pen = palette().brush(foregroundRole());
-    // Glyphs drawn from their outlines (a large screen's titles and
-    // definitions) take tens of milliseconds a paint. Where the label lies on
-    // one colour, in the window, its text is drawn once onto that colour and
-    // the picture copied after: the same pixels, whatever is drawn beneath.
-    QBackingStore *store = backingStore();
-    const bool intoWindow = store && !sharedPainter() && redirected(nullptr) == store->paintDevice();
-    if (intoWindow && pen.style() == Qt::SolidPattern && QFontInfo(font()).pixelSize() > kLargestCachedGlyph) {
+    // On one colour, in the window, a text in large glyphs comes from a picture (TextPicture).
+    if (pen.style() == Qt::SolidPattern && TextPicture::pays(font())
+        && TextPicture::intoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
         const QBrush &own = palette().brush(backgroundRole());
         const auto *screen = qobject_cast<const DesignScreen *>(parentWidget());
         const std::optional<QColor> ground = autoFillBackground()
             ? (own.style() == Qt::SolidPattern ? std::optional<QColor>(own.color()) : std::nullopt)
             : (screen ? screen->plainColourUnder(this) : std::nullopt);
         if (ground) {
-            painter.end();
-            QPainter pictured(this);
-            drawPictured(pictured, flags, *ground);
+            picture_.draw(painter, rect(), lines_, flags, text(), pen.color(), *ground, devicePixelRatioF());
             return;
         }
     }
-    picture_.reset();
+    picture_.clear();
     painter.setPen(QPen(pen, painter.pen().widthF()));
     lines_.draw(painter, contentsRect(), flags, text());
-}
-
-void DesignLabel::drawPictured(QPainter &painter, int flags, const QColor &ground)
-{
-    const QColor pen = palette().color(foregroundRole());
-    const qreal ratio = devicePixelRatioF();
-    if (!picture_ || picture_->text != text() || picture_->font != font() || picture_->size != size()
-        || picture_->flags != flags || picture_->pen != pen || picture_->ground != ground
-        || picture_->ratio != ratio) {
-        auto picture = std::make_unique<Picture>(Picture{text(), font(), size(), flags, pen, ground, ratio, {}});
-        picture->image = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-        picture->image.setDevicePixelRatio(ratio);
-        picture->image.fill(ground);
-        QPainter onto(&picture->image);
-        onto.setFont(font());
-        onto.setPen(pen);
-        lines_.draw(onto, contentsRect(), flags, text());
-        onto.end();
-        picture_ = std::move(picture);
-    }
-    painter.drawImage(QPoint(0, 0), picture_->image);
 }

@@ -2,11 +2,9 @@
 
 #include "ui/KeptText.h"
 #include "ui/TextAhead.h"
+#include "ui/TextPicture.h"
 
-#include <QImage>
 #include <QLabel>
-
-#include <memory>
 
 // A plain-text label that lays its text out once and draws the same lines on
 // every paint until its text, font, size or alignment change. A plain QLabel
@@ -27,22 +25,9 @@ protected:
 
 private:
     bool drawsPlainly() const;
-    // Draws the text from a picture of it on `ground`, made once; see paintEvent.
-    void drawPictured(QPainter &painter, int flags, const QColor &ground);
     // The flags QLabel hands to drawText for plain left-to-right text.
     int textFlags() const;
 
     KeptText lines_;
-    // The text drawn on one colour, with what it was drawn from.
-    struct Picture {
-        QString text;
-        QFont font;
-        QSize size;
-        int flags = 0;
-        QColor pen;
-        QColor ground;
-        qreal ratio = 1.0;
-        QImage image;
-    };
-    std::unique_ptr<Picture> picture_;
+    TextPicture picture_;
 };
