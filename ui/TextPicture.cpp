@@ -12,7 +12,9 @@ constexpr int kLargestCachedGlyph = 64;
 
 bool TextPicture::pays(const QFont &font)
 {
-    return QFontInfo(font).pixelSize() > kLargestCachedGlyph;
+    // The design's fonts come in pixels; only another font needs matching.
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    return pixels > kLargestCachedGlyph;
 }
 
 bool TextPicture::intoWindow(QBackingStore *store, const QPaintDevice *target, const QPainter *shared)
