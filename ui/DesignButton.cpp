@@ -1,5 +1,7 @@
 #include "ui/DesignButton.h"
 
+#include "ui/PaintTarget.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -24,7 +26,7 @@ void DesignButton::paintEvent(QPaintEvent *)
         const bool plainFace = !(option.state & (QStyle::State_HasFocus | QStyle::State_Sunken | QStyle::State_On))
             && !(option.features & QStyleOptionButton::DefaultButton) && face.style() == Qt::SolidPattern;
         if (plainFace && pen.style() == Qt::SolidPattern && TextPicture::pays(painter.font())
-            && TextPicture::intoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
+            && ui::paintsIntoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
             picture_.draw(painter, area, caption_, flags, caption, pen.color(), face.color(), devicePixelRatioF());
             return;
         }

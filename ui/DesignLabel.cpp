@@ -1,6 +1,7 @@
 #include "ui/DesignLabel.h"
 
 #include "ui/DesignScreen.h"
+#include "ui/PaintTarget.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -39,7 +40,7 @@ void DesignLabel::paintEvent(QPaintEvent *event)
     const QBrush pen = palette().brush(foregroundRole());
     // On one colour, in the window, a text in large glyphs comes from a picture (TextPicture).
     if (pen.style() == Qt::SolidPattern && TextPicture::pays(font())
-        && TextPicture::intoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
+        && ui::paintsIntoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
         const QBrush &own = palette().brush(backgroundRole());
         const auto *screen = qobject_cast<const DesignScreen *>(parentWidget());
         const std::optional<QColor> ground = autoFillBackground()

@@ -3,6 +3,7 @@
 #include "ui/DesignButton.h"
 #include "ui/DesignLabel.h"
 #include "ui/FocusMark.h"
+#include "ui/PaintTarget.h"
 #include "ui/ScreenInk.h"
 #include "ui/TextAhead.h"
 #include "ui/TextBoxAccessible.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
-#include <QBackingStore>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,8 +83,7 @@ void DesignScreen::reuseBackground(const QRegion &plain)
 void DesignScreen::paintEvent(QPaintEvent *event)
 {
     // Painted into the window's own buffer, not into a grab or a render.
-    QBackingStore *store = backingStore();
-    const bool intoWindow = store && !sharedPainter() && redirected(nullptr) == store->paintDevice();
+    const bool intoWindow = ui::paintsIntoWindow(backingStore(), redirected(nullptr), sharedPainter());
     QRegion fill = event->region();
     if (intoWindow) {
         fill -= reused_;

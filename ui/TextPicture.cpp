@@ -1,6 +1,5 @@
 #include "ui/TextPicture.h"
 
-#include <QBackingStore>
 #include <QFontInfo>
 #include <QPainter>
 
@@ -15,11 +14,6 @@ bool TextPicture::pays(const QFont &font)
     // The design's fonts come in pixels; only another font needs matching.
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     return pixels > kLargestCachedGlyph;
-}
-
-bool TextPicture::intoWindow(QBackingStore *store, const QPaintDevice *target, const QPainter *shared)
-{
-    return store && !shared && target == store->paintDevice();
 }
 
 void TextPicture::draw(QPainter &painter, const QRect &area, KeptText &lines, int flags, const QString &text,

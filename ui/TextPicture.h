@@ -8,8 +8,6 @@
 #include <QRect>
 #include <QString>
 
-class QBackingStore;
-class QPaintDevice;
 class QPainter;
 
 // A text drawn once onto one colour and copied after.
@@ -18,17 +16,13 @@ class QPainter;
 // not from its glyph cache: on a 3840x2160 screen a title or a definition then
 // takes tens of milliseconds each time its screen comes back. Where a text lies
 // on one colour, its picture on that colour gives the same pixels at the cost
-// of a copy. Only for painting into the window itself; a grab or a render
-// draws the text as usual.
+// of a copy. Only for painting into the window itself (ui::paintsIntoWindow);
+// a grab or a render draws the text as usual.
 class TextPicture
 {
 public:
     // Whether text in this font is drawn from outlines, so that a picture pays.
     static bool pays(const QFont &font);
-    // Whether a widget in its paintEvent paints into its window's own buffer,
-    // from what the widget tells of itself: its backing store, redirected()
-    // and sharedPainter().
-    static bool intoWindow(QBackingStore *store, const QPaintDevice *target, const QPainter *shared);
 
     // Draws `text` as `lines` lays it out in `area`, on `ground`, from the
     // picture, made anew whenever the text or anything it is drawn with changed.
