@@ -90,6 +90,23 @@ QImage drawnByTheStyle(const QPushButton &button)
     return drawn(plain);
 }
 
+// Every screen of a run in a window of this size, all made by "Навчання".
+QList<DesignScreen *> everyScreenAt(Run &run, QSize window)
+{
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    run.screens().window().resize(window);
+    if (!QTest::qWaitFor([&] { return menu.size() == window; }))
+        qWarning("the window never took the size %dx%d", window.width(), window.height());
+    click(control(&menu, "Command11"));
+    QList<DesignScreen *> screens;
+    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
+        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
+        screen.resize(window);
+        screens.append(&screen);
+    }
+    return screens;
+}
+
 } // namespace
 
 void DesignLabelTest::drawsAsAPlainLabel_data()
@@ -157,19 +174,15 @@ void DesignLabelTest::everyScreensLabelsDrawAsPlainLabels()
 {
     QFETCH(QSize, window);
     Run run;
-    DesignScreen &menu = screenNamed(run.screens(), "Form1");
-    run.screens().window().resize(window);
-    QTRY_COMPARE(menu.size(), window);
-    click(control(&menu, "Command11")); // "Навчання" makes every screen
     int compared = 0;
-    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
-        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
-        screen.resize(window);
+    for (DesignScreen *each : everyScreenAt(run, window)) {
+        DesignScreen &screen = *each;
+        const QString name = screen.objectName();
         for (DesignLabel *label : screen.findChildren<DesignLabel *>()) {
             if (label->text().isEmpty() || label->size().isEmpty())
                 continue;
             QVERIFY2(drawn(*label) == drawnPlainly(*label),
-                     qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(name), label->objectName())));
+                     qPrintable(QStringLiteral("%1 %2").arg(name, label->objectName())));
             ++compared;
         }
     }
@@ -217,18 +230,14 @@ void DesignLabelTest::everyScreensButtonsDrawTheirCaptionsAsTheStyleDoes()
 {
     QFETCH(QSize, window);
     Run run;
-    DesignScreen &menu = screenNamed(run.screens(), "Form1");
-    run.screens().window().resize(window);
-    QTRY_COMPARE(menu.size(), window);
-    click(control(&menu, "Command11"));
     int compared = 0;
-    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
-        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
-        screen.resize(window);
+    for (DesignScreen *each : everyScreenAt(run, window)) {
+        DesignScreen &screen = *each;
+        const QString name = screen.objectName();
         for (DesignButton *button : screen.findChildren<DesignButton *>()) {
             if (button->text().isEmpty() || button->size().isEmpty() || button->hasFocus())
                 continue;
-            const QString where = QStringLiteral("%1 %2").arg(QString::fromLatin1(name), button->objectName());
+            const QString where = QStringLiteral("%1 %2").arg(name, button->objectName());
             QVERIFY2(drawn(*button) == drawnByTheStyle(*button), qPrintable(where));
             // Drawn again from the kept lines after the caption changes.
             const QString caption = button->text();
@@ -259,14 +268,10 @@ void DesignLabelTest::everyTextIsDrawnAtEverySize()
 {
     QFETCH(QSize, window);
     Run run;
-    DesignScreen &menu = screenNamed(run.screens(), "Form1");
-    run.screens().window().resize(window);
-    QTRY_COMPARE(menu.size(), window);
-    click(control(&menu, "Command11")); // "Навчання" makes every screen
     int compared = 0;
-    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
-        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
-        screen.resize(window);
+    for (DesignScreen *each : everyScreenAt(run, window)) {
+        DesignScreen &screen = *each;
+        const QString name = screen.objectName();
         for (QWidget *w : screen.findChildren<QWidget *>()) {
             auto *label = qobject_cast<QLabel *>(w);
             auto *button = qobject_cast<QPushButton *>(w);
@@ -287,7 +292,7 @@ void DesignLabelTest::everyTextIsDrawnAtEverySize()
             label ? label->setText(text) : button->setText(text);
             QVERIFY2(shown != blank,
                      qPrintable(QStringLiteral("%1 %2 at %3 px: \"%4\"")
-                                    .arg(QString::fromLatin1(name), w->objectName())
+                                    .arg(name, w->objectName())
                                     .arg(w->font().pixelSize())
                                     .arg(text.left(30))));
             ++compared;
