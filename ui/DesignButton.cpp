@@ -19,15 +19,11 @@ void DesignButton::paintEvent(QPaintEvent *)
     const int flags = kCaptionFlags;
     // The caption's lines are kept between paints; drawItemText would shape it anew each time.
     if (isEnabled() && KeptText::handles(caption, painter.font(), flags)) {
-        // A caption in large glyphs, on the plain face of a button neither down
-        // nor focused (no focus frame crosses it), comes from a picture (TextPicture).
+        // In the window, a caption in large glyphs comes from a picture (TextPicture).
         const QBrush &pen = option.palette.brush(QPalette::ButtonText);
-        const QBrush &face = option.palette.brush(QPalette::Button);
-        const bool plainFace = !(option.state & (QStyle::State_HasFocus | QStyle::State_Sunken | QStyle::State_On))
-            && !(option.features & QStyleOptionButton::DefaultButton) && face.style() == Qt::SolidPattern;
-        if (plainFace && pen.style() == Qt::SolidPattern && TextPicture::pays(painter.font())
+        if (pen.style() == Qt::SolidPattern && TextPicture::pays(painter.font())
             && ui::paintsIntoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
-            picture_.draw(painter, area, caption_, flags, caption, pen.color(), face.color(), devicePixelRatioF());
+            picture_.draw(painter, area, caption_, flags, caption, pen.color(), devicePixelRatioF());
             return;
         }
         picture_.clear();

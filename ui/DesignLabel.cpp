@@ -1,6 +1,5 @@
 #include "ui/DesignLabel.h"
 
-#include "ui/DesignScreen.h"
 #include "ui/PaintTarget.h"
 
 #include <QPainter>
@@ -38,18 +37,11 @@ void DesignLabel::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     const QBrush pen = palette().brush(foregroundRole());
-    // On one colour, in the window, a text in large glyphs comes from a picture (TextPicture).
+    // In the window, a text in large glyphs comes from a picture (TextPicture).
     if (pen.style() == Qt::SolidPattern && TextPicture::pays(font())
         && ui::paintsIntoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
-        const QBrush &own = palette().brush(backgroundRole());
-        const auto *screen = qobject_cast<const DesignScreen *>(parentWidget());
-        const std::optional<QColor> ground = autoFillBackground()
-            ? (own.style() == Qt::SolidPattern ? std::optional<QColor>(own.color()) : std::nullopt)
-            : (screen ? screen->plainColourUnder(this) : std::nullopt);
-        if (ground) {
-            picture_.draw(painter, rect(), lines_, flags, text(), pen.color(), *ground, devicePixelRatioF());
-            return;
-        }
+        picture_.draw(painter, contentsRect(), lines_, flags, text(), pen.color(), devicePixelRatioF());
+        return;
     }
     picture_.clear();
     painter.setPen(QPen(pen, painter.pen().widthF()));

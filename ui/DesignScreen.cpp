@@ -56,25 +56,6 @@ QRegion DesignScreen::plainIn(const QColor &background) const
     return ink_->plain(background);
 }
 
-std::optional<QColor> DesignScreen::plainColourUnder(const QWidget *control) const
-{
-    const QBrush &background = palette().brush(backgroundRole());
-    if (control->parentWidget() != this || background.style() != Qt::SolidPattern)
-        return std::nullopt;
-    const QRect place = control->geometry();
-    if (ownInk().intersects(place))
-        return std::nullopt;
-    // Children are stacked in their order: those before it lie below it.
-    for (const QObject *child : children()) {
-        if (child == control)
-            break;
-        const auto *below = qobject_cast<const QWidget *>(child);
-        if (below && below->isVisible() && below->geometry().intersects(place))
-            return std::nullopt;
-    }
-    return background.color();
-}
-
 void DesignScreen::reuseBackground(const QRegion &plain)
 {
     reused_ = plain;

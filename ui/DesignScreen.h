@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
 #include <vector>
 
 class QFrame;
@@ -95,10 +94,6 @@ public:
     // The next time the screen is drawn into its window, these parts of it
     // already show its background colour there and are not filled again.
     void reuseBackground(const QRegion &plain);
-    // The one colour that the screen shows beneath one of its controls: its
-    // background, where neither the screen itself nor a control below this one
-    // draws anything; none otherwise.
-    std::optional<QColor> plainColourUnder(const QWidget *control) const;
 
 signals:
     void rescaled();
