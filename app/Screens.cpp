@@ -103,8 +103,8 @@ Screens::Design Screens::designOf(ScreenId id, QSize size)
     Module1 scratch;
     const std::unique_ptr<LessonScreen> sketch(entry.makeOn(scratch));
     sketch->load();
-    sketch->layOutTextsAheadAt(size);
-    return {sketch->drawnTexts(), sketch->textBoxCount()};
+    std::vector<TextPicture::Order> pictures = sketch->layOutTextsAheadAt(size);
+    return {sketch->drawnTexts(), sketch->textBoxCount(), std::move(pictures)};
 }
 
 std::optional<ScreenId> Screens::identityOf(const QString &designName)

@@ -36,6 +36,7 @@ public:
     struct Design {
         std::vector<DesignScreen::DrawnText> texts; // its controls' design fonts and texts
         int textBoxes = 0;
+        std::vector<TextPicture::Order> pictures; // the pictures its large texts will be drawn from
     };
     static Design designOf(ScreenId id, QSize size);
     // The screen that carries a design name ("Form1".."Form6"), if any does.

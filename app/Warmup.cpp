@@ -5,6 +5,7 @@
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTimer>
 
@@ -68,8 +69,10 @@ void Warmup::runSlice()
             wanted += screens_.made(id) ? 0 : boxes;
         boxes_.fill(wanted);
         boxesMade_ = true;
-    } else {
+    } else if (!glyphs_.done()) {
         glyphs_.runSlice(kSliceMs);
+    } else {
+        makePictures(kSliceMs);
     }
     if (done() && !finished_) {
         finished_ = true;
@@ -85,8 +88,22 @@ void Warmup::read(ScreenId id)
     const bool full = window.isFullScreen() && display;
     const QSize size = full ? display->size() : window.size();
     const double scale = DesignScreen::scaleFor(size);
-    const Screens::Design design = Screens::designOf(id, size);
+    Screens::Design design = Screens::designOf(id, size);
     for (const DesignScreen::DrawnText &drawn : design.texts)
         glyphs_.add(drawn.font.at(scale), drawn.text);
     boxesWanted_.emplace_back(id, design.textBoxes);
+    for (TextPicture::Order &picture : design.pictures)
+        pictures_.emplace_back(id, std::move(picture));
+}
+
+void Warmup::makePictures(double budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        // A screen made meanwhile has drawn its own.
+        if (const auto &[id, picture] = pictures_.front(); !screens_.made(id))
+            TextPicture::makeAhead(picture);
+        pictures_.pop_front();
+    } while (!pictures_.empty() && double(clock.nsecsElapsed()) / 1e6 < budgetMs);
 }

@@ -3,10 +3,12 @@
 #include "app/ScreenId.h"
 #include "ui/GlyphWarmup.h"
 #include "ui/TextBoxStock.h"
+#include "ui/TextPicture.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -25,8 +27,9 @@ class Timer;
 // one screen per slice, in the order a pupil reaches them, whose copies also
 // lay out ahead the lines their texts will take; the screens are still made
 // only when first referred to. Once every screen is read, one
-// slice makes the text boxes they will take (TextBoxStock), and the rest
-// draw their texts.
+// slice makes the text boxes they will take (TextBoxStock), the next draw
+// their texts, and the last make the pictures of their large texts
+// (TextPicture::makeAhead).
 class Warmup : public QObject
 {
     Q_OBJECT
@@ -34,7 +37,7 @@ public:
     // Follows the start screen's animation timers; `screens` owns the warm-up.
     explicit Warmup(Screens &screens);
 
-    bool done() const { return toRead_.empty() && boxesMade_ && glyphs_.done(); }
+    bool done() const { return toRead_.empty() && boxesMade_ && glyphs_.done() && pictures_.empty(); }
     // The fonts readied so far, each once.
     const std::vector<QFont> &fonts() const { return glyphs_.fonts(); }
 
@@ -51,10 +54,13 @@ private:
     bool animationOver() const;
     // Queues what the screen will draw, in its fonts at the window's scale.
     void read(ScreenId id);
+    // Makes queued pictures until `budgetMs` have passed (at least one).
+    void makePictures(double budgetMs);
 
     Screens &screens_;
     std::vector<ScreenId> toRead_;
     GlyphWarmup glyphs_;
+    std::deque<std::pair<ScreenId, TextPicture::Order>> pictures_; // for the screen not made yet
     TextBoxStock boxes_;
     std::vector<std::pair<ScreenId, int>> boxesWanted_; // text boxes of each screen read
     bool boxesMade_ = false;

@@ -1,5 +1,6 @@
 #include "support/LessonMap.h"
 #include "support/ScreenTest.h"
+#include "support/WindowPixels.h"
 
 #include "ui/ScreenStack.h"
 
@@ -27,65 +28,6 @@ private slots:
 };
 
 using namespace lessonmap;
-
-namespace {
-// What the window's own buffer holds, after every pending paint.
-QImage windowPixels(ScreenStack &window)
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The window drawn from scratch.
-QImage drawnAfresh(ScreenStack &window)
-{
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// How far two pictures of one size lie apart: the pixels that differ, and the
-// largest difference in any colour channel.
-struct Apart {
-    qsizetype pixels = 0;
-    int most = 0;
-};
-Apart apart(const QImage &a, const QImage &b)
-{
-    Apart d;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (p[x] == q[x])
-                continue;
-            ++d.pixels;
-            d.most = std::max({d.most, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
-                               std::abs(qBlue(p[x]) - qBlue(q[x]))});
-        }
-    }
-    return d;
-}
-
-void compareWindowToDrawing(ScreenStack &window, const char *step)
-{
-    const QImage seen = windowPixels(window);
-    const QImage drawn = drawnAfresh(window);
-    QCOMPARE(seen.size(), drawn.size());
-    if (window.width() <= kDesignWidthPx) {
-        QVERIFY2(seen == drawn, step);
-        return;
-    }
-    // Glyphs over 64 pixels are drawn from their outlines, which Qt draws a
-    // shade apart the first time in a process and onto a picture; a control
-    // left behind or missing is thousands of pixels wholly apart.
-    const Apart d = apart(seen, drawn);
-    QVERIFY2(d.pixels <= seen.width() * seen.height() / 500 && d.most <= 32,
-             qPrintable(QStringLiteral("%1: %2 pixels apart, by up to %3")
-                            .arg(QLatin1String(step))
-                            .arg(d.pixels)
-                            .arg(d.most)));
-}
-} // namespace
 
 void SwitchPaintTest::windowShowsEachScreenAsDrawn_data()
 {

@@ -1,12 +1,17 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
+#include "support/WindowPixels.h"
 
 #include "app/Warmup.h"
+#include "ui/ScreenStack.h"
+#include "ui/TextPicture.h"
 #include "ui/Timer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTextEdit>
 
@@ -20,6 +25,7 @@ private slots:
     void readiesEveryFontOfAFirstOpening_data();
     void readiesEveryFontOfAFirstOpening();
     void screensTakeTheBoxesMadeAheadAsNewOnes();
+    void screensDrawThePicturesMadeAhead();
 };
 
 namespace {
@@ -128,6 +134,30 @@ void WarmupTest::screensTakeTheBoxesMadeAheadAsNewOnes()
         }
     }
     QVERIFY(stock->findChildren<QLineEdit *>().isEmpty());
+}
+
+// On a screen large enough for texts drawn from pictures, the pictures made
+// during the animation are the ones the screens draw at their first opening:
+// the window shows what each screen draws afresh, and none is left untaken.
+void WarmupTest::screensDrawThePicturesMadeAhead()
+{
+    Run run(Run::BeforeAnimation);
+    ScreenStack &window = run.screens().window();
+    window.resize(3840, 2160);
+    QTRY_COMPARE(run.front()->size(), QSize(3840, 2160));
+    playOpeningWith(run, *new Warmup(run.screens()));
+    QVERIFY(TextPicture::waiting() > 0);
+
+    lessonmap::chooseMode(run, lessonmap::Mode::Testing);
+    for (const lessonmap::Exercise &e : lessonmap::kExercises) {
+        click(control<QPushButton>(run.front(), e.menuButton));
+        QCOMPARE(run.front()->objectName(), QString(e.screen));
+        compareWindowToDrawing(window, e.screen);
+        click(control<QPushButton>(run.front(), e.back));
+    }
+    run.screens().show(ScreenId::Results);
+    compareWindowToDrawing(window, "Form6");
+    QCOMPARE(TextPicture::waiting(), 0);
 }
 
 QTEST_MAIN(WarmupTest)

@@ -19,9 +19,8 @@ void DesignButton::paintEvent(QPaintEvent *)
     const int flags = kCaptionFlags;
     // The caption's lines are kept between paints; drawItemText would shape it anew each time.
     if (isEnabled() && KeptText::handles(caption, painter.font(), flags)) {
-        // In the window, a caption in large glyphs comes from a picture (TextPicture).
         const QBrush &pen = option.palette.brush(QPalette::ButtonText);
-        if (pen.style() == Qt::SolidPattern && TextPicture::pays(painter.font())
+        if (fromPicture(option, painter.font())
             && ui::paintsIntoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
             picture_.draw(painter, area, caption_, flags, caption, pen.color(), devicePixelRatioF());
             return;
@@ -37,6 +36,25 @@ void DesignButton::paintEvent(QPaintEvent *)
 QRect DesignButton::captionArea(const QStyleOptionButton &option) const
 {
     return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+bool DesignButton::fromPicture(const QStyleOptionButton &option, const QFont &font)
+{
+    return option.palette.brush(QPalette::ButtonText).style() == Qt::SolidPattern && TextPicture::pays(font);
+}
+
+std::optional<TextPicture::Order> DesignButton::pictureAhead() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!isEnabled() || !KeptText::handles(option.text, font(), kCaptionFlags) || !fromPicture(option, font()))
+        return std::nullopt;
+    return TextPicture::Order{option.text,
+                              font(),
+                              captionArea(option).size(),
+                              kCaptionFlags,
+                              option.palette.color(QPalette::ButtonText),
+                              devicePixelRatioF()};
 }
 
 void DesignButton::layOutTextAhead() const

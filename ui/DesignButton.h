@@ -19,6 +19,7 @@ public:
     using QPushButton::QPushButton;
 
     void layOutTextAhead() const override;
+    std::optional<TextPicture::Order> pictureAhead() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,6 +28,8 @@ protected:
 private:
     // Where the caption goes, and its flags.
     QRect captionArea(const QStyleOptionButton &option) const;
+    // Whether the caption, drawn into the window, comes from a picture (TextPicture).
+    static bool fromPicture(const QStyleOptionButton &option, const QFont &font);
     static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
     KeptText caption_;

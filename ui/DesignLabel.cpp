@@ -28,6 +28,23 @@ void DesignLabel::layOutTextAhead() const
         KeptText::layOutAhead(font(), contentsRect().size(), textFlags(), text());
 }
 
+bool DesignLabel::fromPicture() const
+{
+    return palette().brush(foregroundRole()).style() == Qt::SolidPattern && TextPicture::pays(font());
+}
+
+std::optional<TextPicture::Order> DesignLabel::pictureAhead() const
+{
+    if (!drawsPlainly() || !KeptText::handles(text(), font(), textFlags()) || !fromPicture())
+        return std::nullopt;
+    return TextPicture::Order{text(),
+                              font(),
+                              contentsRect().size(),
+                              textFlags(),
+                              palette().color(foregroundRole()),
+                              devicePixelRatioF()};
+}
+
 void DesignLabel::paintEvent(QPaintEvent *event)
 {
     const int flags = textFlags();
@@ -37,9 +54,7 @@ void DesignLabel::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     const QBrush pen = palette().brush(foregroundRole());
-    // In the window, a text in large glyphs comes from a picture (TextPicture).
-    if (pen.style() == Qt::SolidPattern && TextPicture::pays(font())
-        && ui::paintsIntoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
+    if (fromPicture() && ui::paintsIntoWindow(backingStore(), redirected(nullptr), sharedPainter())) {
         picture_.draw(painter, contentsRect(), lines_, flags, text(), pen.color(), devicePixelRatioF());
         return;
     }

@@ -19,6 +19,7 @@ public:
     using QLabel::QLabel;
 
     void layOutTextAhead() const override;
+    std::optional<TextPicture::Order> pictureAhead() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,6 +28,8 @@ private:
     bool drawsPlainly() const;
     // The flags QLabel hands to drawText for plain left-to-right text.
     int textFlags() const;
+    // Whether the text, drawn into the window, comes from a picture (TextPicture).
+    bool fromPicture() const;
 
     KeptText lines_;
     TextPicture picture_;

@@ -267,14 +267,20 @@ void DesignScreen::resizeEvent(QResizeEvent *event)
     rescale(event->size());
 }
 
-void DesignScreen::layOutTextsAheadAt(QSize size)
+std::vector<TextPicture::Order> DesignScreen::layOutTextsAheadAt(QSize size)
 {
     resize(size);
     rescale(size);
+    std::vector<TextPicture::Order> pictures;
     for (const Placement &p : placements_) {
-        if (const auto *ahead = dynamic_cast<const TextAhead *>(p.widget.data()); ahead && !p.widget->isHidden())
-            ahead->layOutTextAhead();
+        const auto *ahead = dynamic_cast<const TextAhead *>(p.widget.data());
+        if (!ahead || p.widget->isHidden())
+            continue;
+        ahead->layOutTextAhead();
+        if (std::optional<TextPicture::Order> picture = ahead->pictureAhead())
+            pictures.push_back(std::move(*picture));
     }
+    return pictures;
 }
 
 void DesignScreen::rescale(QSize size)

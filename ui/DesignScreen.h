@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/DesignFont.h"
+#include "ui/TextPicture.h"
 #include "ui/Twips.h"
 #include "ui/VbColour.h"
 
@@ -82,8 +83,9 @@ public:
     // How many text boxes the screen has made (addTextBox), shown or not.
     int textBoxCount() const;
     // Takes the size of a window of `size` and lays out ahead the texts it
-    // would draw there (TextAhead), for a copy of the screen that is never shown.
-    void layOutTextsAheadAt(QSize size);
+    // would draw there (TextAhead), for a copy of the screen that is never shown;
+    // returns the pictures its texts would be drawn from, to be made ahead.
+    std::vector<TextPicture::Order> layOutTextsAheadAt(QSize size);
 
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});

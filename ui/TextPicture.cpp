@@ -1,11 +1,18 @@
 #include "ui/TextPicture.h"
 
 #include <QFontInfo>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+static size_t qHash(const TextPicture::Order &order, size_t seed = 0)
+{
+    return qHashMulti(seed, order.text, order.font, order.area.width(), order.area.height(), order.flags,
+                      order.pen.rgba(), order.ratio);
+}
 
 namespace {
 // The largest glyph, in pixels, that Qt draws from its glyph cache.
@@ -47,6 +54,14 @@ QRect inkBounds(const QImage &image)
     return QRect(QPoint(left, top), QPoint(std::max(left, right), bottom));
 }
 
+// The pictures made ahead, until their controls take them. Only the warm-up
+// adds to them, once for each text of each screen not made yet.
+QHash<TextPicture::Order, TextPicture::Ink> &madeAhead()
+{
+    static QHash<TextPicture::Order, TextPicture::Ink> pictures;
+    return pictures;
+}
+
 } // namespace
 
 bool TextPicture::pays(const QFont &font)
@@ -56,44 +71,63 @@ bool TextPicture::pays(const QFont &font)
     return pixels > kLargestCachedGlyph;
 }
 
-void TextPicture::make(const QFont &font, const QSize &area, KeptText &lines, int flags, const QString &text)
+TextPicture::Ink TextPicture::make(const Order &order, KeptText &lines)
 {
-    QImage whole((QSizeF(area) * ratio_).toSize(), QImage::Format_ARGB32_Premultiplied);
-    whole.setDevicePixelRatio(ratio_);
+    QImage whole((QSizeF(order.area) * order.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(order.ratio);
     whole.fill(Qt::transparent);
     {
         QPainter onto(&whole);
-        onto.setFont(font);
-        onto.setPen(pen_);
+        onto.setFont(order.font);
+        onto.setPen(order.pen);
         // Moved by whole pixels only, the glyphs fall as they would in place.
-        lines.draw(onto, QRect(QPoint(0, 0), area), flags, text);
+        lines.draw(onto, QRect(QPoint(0, 0), order.area), order.flags, order.text);
     }
     // Cropped only where the crop's corner is a whole pixel of the area, too.
-    if (ratio_ != 1.0) {
-        ink_ = whole;
-        at_ = QPoint(0, 0);
-        return;
-    }
+    if (order.ratio != 1.0)
+        return {whole, QPoint(0, 0)};
     const QRect bounds = inkBounds(whole);
-    ink_ = bounds.isEmpty() ? QImage() : whole.copy(bounds);
-    at_ = bounds.topLeft();
+    if (bounds.isEmpty())
+        return {};
+    return {whole.copy(bounds), bounds.topLeft()};
+}
+
+void TextPicture::makeAhead(const Order &order)
+{
+    auto &ahead = madeAhead();
+    if (ahead.contains(order))
+        return;
+    KeptText lines;
+    ahead.insert(order, make(order, lines));
+}
+
+int TextPicture::waiting()
+{
+    return int(madeAhead().size());
+}
+
+void TextPicture::clear()
+{
+    made_ = false;
+    ink_ = {};
 }
 
 void TextPicture::draw(QPainter &painter, const QRect &area, KeptText &lines, int flags, const QString &text,
                        const QColor &pen, qreal ratio)
 {
-    const QFont &font = painter.font();
-    if (text_ != text || font_ != font || size_ != area.size() || flags_ != flags || pen_ != pen || ratio_ != ratio
-        || !made_) {
-        text_ = text;
-        font_ = font;
-        size_ = area.size();
-        flags_ = flags;
-        pen_ = pen;
-        ratio_ = ratio;
-        make(font, area.size(), lines, flags, text);
+    Order order{text, painter.font(), area.size(), flags, pen, ratio};
+    if (!made_ || order_ != order) {
+        order_ = std::move(order);
+        auto &ahead = madeAhead();
+        const auto it = ahead.constFind(order_);
+        if (it != ahead.constEnd()) {
+            ink_ = it.value();
+            ahead.erase(it);
+        } else {
+            ink_ = make(order_, lines);
+        }
         made_ = true;
     }
-    if (!ink_.isNull())
-        painter.drawImage(area.topLeft() + at_, ink_);
+    if (!ink_.image.isNull())
+        painter.drawImage(area.topLeft() + ink_.at, ink_.image);
 }

@@ -6,10 +6,11 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
-#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QPainter;
+class QRect;
 
 // A text's glyphs drawn once and laid over whatever lies beneath after.
 //
@@ -27,29 +28,41 @@ public:
     // Whether text in this font is drawn from outlines, so that a picture pays.
     static bool pays(const QFont &font);
 
+    // A text as a control draws it: in `font` and `pen`, laid out in an area of
+    // `area` with drawText's `flags`, on a device of this pixel ratio.
+    struct Order {
+        QString text;
+        QFont font;
+        QSize area;
+        int flags = 0;
+        QColor pen;
+        qreal ratio = 1.0;
+        bool operator==(const Order &) const = default;
+    };
+
     // Draws `text` in `pen` as `lines` lays it out in `area`, from the picture,
     // made anew whenever the text or anything it is drawn with changed.
     void draw(QPainter &painter, const QRect &area, KeptText &lines, int flags, const QString &text,
               const QColor &pen, qreal ratio);
     // Drops the picture, when the text is drawn another way.
-    void clear()
-    {
-        made_ = false;
-        ink_ = QImage();
-    }
+    void clear();
+
+    // Makes the picture of a text ahead of the first paint of the control that
+    // will draw it, for a control not made yet: the first TextPicture to draw
+    // just that text takes the picture instead of drawing the glyphs itself.
+    static void makeAhead(const Order &order);
+    // How many pictures made ahead are not taken yet.
+    static int waiting();
+
+    struct Ink {
+        QImage image; // the glyphs' coverage in the pen, where they left any
+        QPoint at;    // where that lies in the area
+    };
 
 private:
-    void make(const QFont &font, const QSize &area, KeptText &lines, int flags, const QString &text);
+    static Ink make(const Order &order, KeptText &lines);
 
-    QString text_;
-    QFont font_;
-    QSize size_;
-    int flags_ = 0;
-    QColor pen_;
-    qreal ratio_ = 1.0;
-    // The glyphs' coverage in the pen, cropped to where they left any, and
-    // where that lies in the area.
-    QImage ink_;
-    QPoint at_;
+    Order order_;
+    Ink ink_;
     bool made_ = false;
 };

@@ -1,0 +1,61 @@
+#include "support/WindowPixels.h"
+
+#include "ui/DesignScreen.h"
+#include "ui/ScreenStack.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+QImage windowPixels(ScreenStack &window)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage drawnAfresh(ScreenStack &window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+Apart apart(const QImage &a, const QImage &b)
+{
+    Apart d;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (p[x] == q[x])
+                continue;
+            ++d.pixels;
+            d.most = std::max({d.most, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                               std::abs(qBlue(p[x]) - qBlue(q[x]))});
+        }
+    }
+    return d;
+}
+
+void compareWindowToDrawing(ScreenStack &window, const char *step)
+{
+    const QImage seen = windowPixels(window);
+    const QImage drawn = drawnAfresh(window);
+    QCOMPARE(seen.size(), drawn.size());
+    if (window.width() <= kDesignWidthPx) {
+        QVERIFY2(seen == drawn, step);
+        return;
+    }
+    // Glyphs over 64 pixels are drawn from their outlines, which Qt draws a
+    // shade apart the first time in a process and onto a picture; a control
+    // left behind or missing is thousands of pixels wholly apart.
+    const Apart d = apart(seen, drawn);
+    QVERIFY2(d.pixels <= seen.width() * seen.height() / 500 && d.most <= 32,
+             qPrintable(QStringLiteral("%1: %2 pixels apart, by up to %3")
+                            .arg(QLatin1String(step))
+                            .arg(d.pixels)
+                            .arg(d.most)));
+}
