@@ -12,14 +12,29 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 struct SeenMessage {
     QString text;
     QString caption;
     QMessageBox::Icon icon;
-    QString secondNumberWhileOpen; // Text7 while the message is up
+    QString secondNumberWhileOpen;  // Text7 while the message is up
+    bool buttonShownAsItIs = false; // the window shows the clicked button as it draws itself then
 };
+
+// Whether the window's own pixels show the button as it would draw itself now.
+inline bool shownAsItIs(QWidget *button)
+{
+    QWidget *window = button->window();
+    const QRect at(button->mapTo(window, QPoint(0, 0)), button->size());
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(at);
+    return shown == button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // Clicks a button; every modal message it opens is noted and answered by a
 // click on its OK button, so that the test never waits on a person.
@@ -38,11 +53,13 @@ inline QList<SeenMessage> clickAnsweringMessages(QPushButton *button, QLineEdit 
             return;
         }
         answered = box;
-        seen.append({box->text(), box->windowTitle(), box->icon(), secondNumber->text()});
+        seen.append({box->text(), box->windowTitle(), box->icon(), secondNumber->text(), shownAsItIs(button)});
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
     });
     answerer.start();
+    // The window as a person sees it before the click.
+    QCoreApplication::processEvents();
     click(button);
     answerer.stop();
     return seen;

@@ -125,6 +125,8 @@ void CalculatorScreenTest::divisionByZeroIsReported()
     QCOMPARE(messages[0].caption, course::programTitle());
     QCOMPARE(messages[0].icon, QMessageBox::NoIcon);
     QCOMPARE(messages[0].secondNumberWhileOpen, second);
+    // Let up by the click, not left looking pressed behind the message.
+    QVERIFY(messages[0].buttonShownAsItIs);
     QCOMPARE(calc.second->text(), QString());
     QCOMPARE(calc.first->text(), QString("14948"));
     QCOMPARE(calc.sign->text(), QString("/"));

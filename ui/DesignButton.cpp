@@ -65,6 +65,32 @@ void DesignButton::layOutTextAhead() const
         KeptText::layOutAhead(font(), captionArea(option).size(), kCaptionFlags, option.text);
 }
 
+// Qt repaints a button the moment a click lets it up and sends that picture
+// to the screen on its own, before the click is answered; at large sizes that
+// costs a millisecond before the answer begins. Held back, the released button
+// is drawn in the same frame as whatever the click changes. Updates come back
+// as soon as the button tells of its release, before it tells of the click, so
+// that a message box the click opens finds the button drawn as it is.
+template <class Release> void DesignButton::letUp(Release release)
+{
+    setUpdatesEnabled(false);
+    const QMetaObject::Connection back = connect(this, &QAbstractButton::released, this,
+                                                 [this] { setUpdatesEnabled(true); });
+    release();
+    disconnect(back);
+    setUpdatesEnabled(true);
+}
+
+void DesignButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    letUp([&] { QPushButton::mouseReleaseEvent(event); });
+}
+
+void DesignButton::keyReleaseEvent(QKeyEvent *event)
+{
+    letUp([&] { QPushButton::keyReleaseEvent(event); });
+}
+
 void DesignButton::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

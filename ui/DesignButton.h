@@ -24,8 +24,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Lets the button up through `release`, its released look drawn with the
+    // next frame rather than at once (see the definition).
+    template <class Release> void letUp(Release release);
     // Where the caption goes, and its flags.
     QRect captionArea(const QStyleOptionButton &option) const;
     // Whether the caption, drawn into the window, comes from a picture (TextPicture).
