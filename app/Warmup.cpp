@@ -10,10 +10,11 @@
 #include <QTimer>
 
 namespace {
-// In the order a pupil first opens them: the results screen comes with either
-// mode, "Завдання 1" leads through the exercises in this order.
-constexpr ScreenId kReadingOrder[] = {ScreenId::Results, ScreenId::Matching, ScreenId::Crossword, ScreenId::Test,
-                                      ScreenId::Problems};
+// In the order a pupil first opens them: the start screen's menu comes at the
+// end of the animation, the results screen with either mode, and "Завдання 1"
+// leads through the exercises in this order.
+constexpr ScreenId kReadingOrder[] = {ScreenId::Start,     ScreenId::Results, ScreenId::Matching,
+                                      ScreenId::Crossword, ScreenId::Test,    ScreenId::Problems};
 constexpr std::size_t kThirdStage = 2;
 } // namespace
 
@@ -60,7 +61,8 @@ void Warmup::runSlice()
     if (!toRead_.empty()) {
         const ScreenId id = toRead_.front();
         toRead_.erase(toRead_.begin());
-        if (!screens_.made(id))
+        // The start screen is read as it stands, the others while they are not made.
+        if (id == ScreenId::Start || !screens_.made(id))
             read(id);
     } else if (!boxesMade_) {
         // Not while screens are still read: their copies would take the boxes.
@@ -87,13 +89,25 @@ void Warmup::read(ScreenId id)
     const QScreen *display = window.screen();
     const bool full = window.isFullScreen() && display;
     const QSize size = full ? display->size() : window.size();
+    if (id == ScreenId::Start) {
+        // The start screen is there already: what its menu will show, as it stands.
+        const DesignScreen &start = screens_.screen(id);
+        if (start.size() != size)
+            return;
+        for (DesignScreen::PictureToCome &picture : start.picturesToCome()) {
+            pictures_.push_back({std::move(picture.picture), [control = picture.control] {
+                                     return control && (control->isHidden() || !control->isEnabled());
+                                 }});
+        }
+        return;
+    }
     const double scale = DesignScreen::scaleFor(size);
     Screens::Design design = Screens::designOf(id, size);
     for (const DesignScreen::DrawnText &drawn : design.texts)
         glyphs_.add(drawn.font.at(scale), drawn.text);
     boxesWanted_.emplace_back(id, design.textBoxes);
     for (TextPicture::Order &picture : design.pictures)
-        pictures_.emplace_back(id, std::move(picture));
+        pictures_.push_back({std::move(picture), [this, id] { return !screens_.made(id); }});
 }
 
 void Warmup::makePictures(double budgetMs)
@@ -101,9 +115,9 @@ void Warmup::makePictures(double budgetMs)
     QElapsedTimer clock;
     clock.start();
     do {
-        // A screen made meanwhile has drawn its own.
-        if (const auto &[id, picture] = pictures_.front(); !screens_.made(id))
-            TextPicture::makeAhead(picture);
+        // A control shown meanwhile draws its own.
+        if (const Picture &picture = pictures_.front(); picture.toCome())
+            TextPicture::makeAhead(picture.order);
         pictures_.pop_front();
     } while (!pictures_.empty() && double(clock.nsecsElapsed()) / 1e6 < budgetMs);
 }

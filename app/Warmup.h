@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,11 @@ class Timer;
 // What to ready is read off the screens themselves (Screens::designOf()),
 // one screen per slice, in the order a pupil reaches them, whose copies also
 // lay out ahead the lines their texts will take; the screens are still made
-// only when first referred to. Once every screen is read, one
+// only when first referred to. The start screen, already there, is read as it
+// stands, for the controls its menu will show. Once every screen is read, one
 // slice makes the text boxes they will take (TextBoxStock), the next draw
 // their texts, and the last make the pictures of their large texts
-// (TextPicture::makeAhead).
+// (TextPicture::makeAhead), the start screen's first.
 class Warmup : public QObject
 {
     Q_OBJECT
@@ -60,7 +62,13 @@ private:
     Screens &screens_;
     std::vector<ScreenId> toRead_;
     GlyphWarmup glyphs_;
-    std::deque<std::pair<ScreenId, TextPicture::Order>> pictures_; // for the screen not made yet
+    // Each picture with what tells that it is still to come: its screen not
+    // made yet, or its control still hidden or disabled.
+    struct Picture {
+        TextPicture::Order order;
+        std::function<bool()> toCome;
+    };
+    std::deque<Picture> pictures_;
     TextBoxStock boxes_;
     std::vector<std::pair<ScreenId, int>> boxesWanted_; // text boxes of each screen read
     bool boxesMade_ = false;

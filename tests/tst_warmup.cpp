@@ -137,8 +137,9 @@ void WarmupTest::screensTakeTheBoxesMadeAheadAsNewOnes()
 }
 
 // On a screen large enough for texts drawn from pictures, the pictures made
-// during the animation are the ones the screens draw at their first opening:
-// the window shows what each screen draws afresh, and none is left untaken.
+// during the animation are the ones the start screen's menu and the other
+// screens draw when they first show: the window shows what each screen draws
+// afresh, and once everything has been shown, no picture is left untaken.
 void WarmupTest::screensDrawThePicturesMadeAhead()
 {
     Run run(Run::BeforeAnimation);
@@ -147,8 +148,10 @@ void WarmupTest::screensDrawThePicturesMadeAhead()
     QTRY_COMPARE(run.front()->size(), QSize(3840, 2160));
     playOpeningWith(run, *new Warmup(run.screens()));
     QVERIFY(TextPicture::waiting() > 0);
+    compareWindowToDrawing(window, "the menu");
 
     lessonmap::chooseMode(run, lessonmap::Mode::Testing);
+    compareWindowToDrawing(window, "the menu in testing mode");
     for (const lessonmap::Exercise &e : lessonmap::kExercises) {
         click(control<QPushButton>(run.front(), e.menuButton));
         QCOMPARE(run.front()->objectName(), QString(e.screen));
@@ -157,6 +160,10 @@ void WarmupTest::screensDrawThePicturesMadeAhead()
     }
     run.screens().show(ScreenId::Results);
     compareWindowToDrawing(window, "Form6");
+    run.screens().show(ScreenId::Start);
+    click(control<QPushButton>(run.front(), "Command9")); // "Про програму"
+    compareWindowToDrawing(window, "the about panel");
+    click(control<QPushButton>(run.front(), "Command10")); // its "Ok"
     QCOMPARE(TextPicture::waiting(), 0);
 }
 

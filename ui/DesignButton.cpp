@@ -47,13 +47,14 @@ std::optional<TextPicture::Order> DesignButton::pictureAhead() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (!isEnabled() || !KeptText::handles(option.text, font(), kCaptionFlags) || !fromPicture(option, font()))
+    // As the button draws its caption once it is enabled, if it is not yet.
+    if (!KeptText::handles(option.text, font(), kCaptionFlags) || !fromPicture(option, font()))
         return std::nullopt;
     return TextPicture::Order{option.text,
                               font(),
                               captionArea(option).size(),
                               kCaptionFlags,
-                              option.palette.color(QPalette::ButtonText),
+                              palette().color(QPalette::Active, QPalette::ButtonText),
                               devicePixelRatioF()};
 }
 

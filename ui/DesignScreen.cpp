@@ -254,9 +254,11 @@ int DesignScreen::textBoxCount() const
 std::vector<DesignScreen::DrawnText> DesignScreen::drawnTexts() const
 {
     std::vector<DrawnText> texts;
-    for (const Placement &p : placements_) {
-        if (p.widget && p.hasFont && !p.widget->isHidden())
-            texts.push_back({p.font, shownText(p.widget)});
+    for (const bool hidden : {false, true}) {
+        for (const Placement &p : placements_) {
+            if (p.widget && p.hasFont && p.widget->isHidden() == hidden)
+                texts.push_back({p.font, shownText(p.widget)});
+        }
     }
     return texts;
 }
@@ -279,6 +281,19 @@ std::vector<TextPicture::Order> DesignScreen::layOutTextsAheadAt(QSize size)
         ahead->layOutTextAhead();
         if (std::optional<TextPicture::Order> picture = ahead->pictureAhead())
             pictures.push_back(std::move(*picture));
+    }
+    return pictures;
+}
+
+std::vector<DesignScreen::PictureToCome> DesignScreen::picturesToCome() const
+{
+    std::vector<PictureToCome> pictures;
+    for (const Placement &p : placements_) {
+        const auto *ahead = dynamic_cast<const TextAhead *>(p.widget.data());
+        if (!ahead || (!p.widget->isHidden() && p.widget->isEnabled()))
+            continue;
+        if (std::optional<TextPicture::Order> picture = ahead->pictureAhead())
+            pictures.push_back({p.widget, std::move(*picture)});
     }
     return pictures;
 }

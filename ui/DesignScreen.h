@@ -77,8 +77,9 @@ public:
         DesignFont font;
         QString text;
     };
-    // What the screen draws as its controls stand, controls hidden by their own
-    // flag left out: the fonts and texts of its next showing, in design order.
+    // What the screen draws as its controls stand, then what its hidden
+    // controls would draw once shown (a mode or a button may show them): the
+    // fonts and texts of its next showings, each part in design order.
     std::vector<DrawnText> drawnTexts() const;
     // How many text boxes the screen has made (addTextBox), shown or not.
     int textBoxCount() const;
@@ -86,6 +87,13 @@ public:
     // would draw there (TextAhead), for a copy of the screen that is never shown;
     // returns the pictures its texts would be drawn from, to be made ahead.
     std::vector<TextPicture::Order> layOutTextsAheadAt(QSize size);
+    // The pictures that the controls hidden or disabled now will draw their
+    // texts from once shown and enabled (TextAhead), at the screen's present size.
+    struct PictureToCome {
+        QPointer<QWidget> control;
+        TextPicture::Order picture;
+    };
+    std::vector<PictureToCome> picturesToCome() const;
 
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});
