@@ -266,13 +266,21 @@ std::vector<DesignScreen::DrawnText> DesignScreen::drawnTexts() const
 void DesignScreen::resizeEvent(QResizeEvent *event)
 {
     reused_ = QRegion();
-    rescale(event->size());
+    // A screen that took its size ahead gets the same size again when first shown.
+    if (!sized_ || event->size() != sizedTo_)
+        rescale(event->size());
+}
+
+void DesignScreen::takeSize(QSize size)
+{
+    resize(size);
+    if (!sized_ || size != sizedTo_)
+        rescale(size);
 }
 
 std::vector<TextPicture::Order> DesignScreen::layOutTextsAheadAt(QSize size)
 {
-    resize(size);
-    rescale(size);
+    takeSize(size);
     std::vector<TextPicture::Order> pictures;
     for (const Placement &p : placements_) {
         const auto *ahead = dynamic_cast<const TextAhead *>(p.widget.data());
@@ -304,6 +312,7 @@ void DesignScreen::rescale(QSize size)
     origin_ = QPointF((size.width() - kDesignWidthPx * scale_) / 2.0,
                       (size.height() - kDesignHeightPx * scale_) / 2.0);
     sized_ = true;
+    sizedTo_ = size;
     for (const Placement &p : placements_)
         apply(p);
     emit rescaled();

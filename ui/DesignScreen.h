@@ -87,6 +87,11 @@ public:
     // would draw there (TextAhead), for a copy of the screen that is never shown;
     // returns the pictures its texts would be drawn from, to be made ahead.
     std::vector<TextPicture::Order> layOutTextsAheadAt(QSize size);
+    // Takes the size of a window of `size` before the screen is first shown:
+    // its controls get their fonts and places now rather than at the first
+    // showing, so that none lays out or polishes its text in a font at a
+    // scale that is never drawn.
+    void takeSize(QSize size);
     // The pictures that the controls hidden or disabled now will draw their
     // texts from once shown and enabled (TextAhead), at the screen's present size.
     struct PictureToCome {
@@ -130,7 +135,8 @@ private:
 
     double scale_ = 1.0;
     QPointF origin_;
-    bool sized_ = false; // has had its first resize event, that is been shown
+    bool sized_ = false; // has taken a size (takeSize) or had its first resize event, that is been shown
+    QSize sizedTo_;      // the size its controls were last placed for
     std::vector<Placement> placements_;
     QHash<QWidget *, Qt::FocusPolicy> coveredFocus_;
     ScreenInk *ink_;

@@ -77,6 +77,10 @@ void ScreenStack::add(DesignScreen *screen)
 {
     screen->setParent(this);
     screen->setGeometry(rect());
+    // Made while the window is up, the screen takes its size at once; one made
+    // before the window has its size takes it when first shown.
+    if (isVisible())
+        screen->takeSize(size());
     screen->hide();
     screens_.append(screen);
 }
