@@ -54,11 +54,17 @@ QRect inkBounds(const QImage &image)
     return QRect(QPoint(left, top), QPoint(std::max(left, right), bottom));
 }
 
-// The pictures made ahead, until their controls take them. Only the warm-up
-// adds to them, once for each text of each screen not made yet.
-QHash<TextPicture::Order, TextPicture::Ink> &madeAhead()
+// The pictures made ahead. Only the warm-up adds to them, once for each text
+// of each screen not made yet. A control that draws one shares it and leaves it
+// there: two controls may draw the same text (a stopwatch's two "00"), and one
+// may come back to it (a stopwatch set back to "00" at each opening).
+struct Ahead {
+    TextPicture::Ink ink;
+    bool taken = false;
+};
+QHash<TextPicture::Order, Ahead> &madeAhead()
 {
-    static QHash<TextPicture::Order, TextPicture::Ink> pictures;
+    static QHash<TextPicture::Order, Ahead> pictures;
     return pictures;
 }
 
@@ -98,12 +104,13 @@ void TextPicture::makeAhead(const Order &order)
     if (ahead.contains(order))
         return;
     KeptText lines;
-    ahead.insert(order, make(order, lines));
+    ahead.insert(order, {make(order, lines)});
 }
 
 int TextPicture::waiting()
 {
-    return int(madeAhead().size());
+    const auto &ahead = madeAhead();
+    return int(std::count_if(ahead.cbegin(), ahead.cend(), [](const Ahead &a) { return !a.taken; }));
 }
 
 void TextPicture::clear()
@@ -119,10 +126,9 @@ void TextPicture::draw(QPainter &painter, const QRect &area, KeptText &lines, in
     if (!made_ || order_ != order) {
         order_ = std::move(order);
         auto &ahead = madeAhead();
-        const auto it = ahead.constFind(order_);
-        if (it != ahead.constEnd()) {
-            ink_ = it.value();
-            ahead.erase(it);
+        if (const auto it = ahead.find(order_); it != ahead.end()) {
+            ink_ = it->ink;
+            it->taken = true;
         } else {
             ink_ = make(order_, lines);
         }

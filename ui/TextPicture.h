@@ -48,10 +48,10 @@ public:
     void clear();
 
     // Makes the picture of a text ahead of the first paint of the control that
-    // will draw it, for a control not made yet: the first TextPicture to draw
-    // just that text takes the picture instead of drawing the glyphs itself.
+    // will draw it, for a control not made yet: every TextPicture that draws
+    // just that text shares the picture instead of drawing the glyphs itself.
     static void makeAhead(const Order &order);
-    // How many pictures made ahead are not taken yet.
+    // How many pictures made ahead no control has drawn yet.
     static int waiting();
 
     struct Ink {

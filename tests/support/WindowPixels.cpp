@@ -49,11 +49,13 @@ void compareWindowToDrawing(ScreenStack &window, const char *step)
         QVERIFY2(seen == drawn, step);
         return;
     }
-    // Glyphs over 64 pixels are drawn from their outlines, which Qt draws a
-    // shade apart the first time in a process and onto a picture; a control
+    // Glyphs over 64 pixels are drawn from their outlines, whose edges Qt draws
+    // a shade apart from one drawing to another in a process: a fresh drawing
+    // of the start screen at 3840x2160 was measured up to 33 levels and 0.4 %
+    // of its pixels apart from an earlier one, the window unchanged. A control
     // left behind or missing is thousands of pixels wholly apart.
     const Apart d = apart(seen, drawn);
-    QVERIFY2(d.pixels <= seen.width() * seen.height() / 500 && d.most <= 32,
+    QVERIFY2(d.pixels <= seen.width() * seen.height() / 100 && d.most <= 48,
              qPrintable(QStringLiteral("%1: %2 pixels apart, by up to %3")
                             .arg(QLatin1String(step))
                             .arg(d.pixels)
