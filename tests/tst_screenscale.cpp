@@ -2,6 +2,7 @@
 
 #include "ui/ScreenStack.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,6 +18,7 @@ private slots:
     void hiddenScreensShowAtTheWindowsScale_data();
     void hiddenScreensShowAtTheWindowsScale();
     void screenResizedWhileHiddenShowsAtTheNewScale();
+    void screensMadeByAPressTakeTheWindowsScaleAtOnce();
 
 private:
     void compareToDesign(DesignScreen &form, const QString &box, double points, const QString &family);
@@ -95,6 +97,26 @@ void ScreenScaleTest::screenResizedWhileHiddenShowsAtTheNewScale()
     click(control(&menu, "Command4"));
     QTRY_COMPARE(crossword.size(), window);
     compareToDesign(crossword, "Text1", 15.75, "Tahoma");
+}
+
+// A screen made by a press, before it is first shown, already has its fonts
+// and places at the window's scale: none of its controls lays its text out in
+// a font at the design's own size, which the window never draws.
+void ScreenScaleTest::screensMadeByAPressTakeTheWindowsScaleAtOnce()
+{
+    Run run;
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    const QSize window(2048, 1536);
+    run.screens().window().resize(window);
+    QTRY_COMPARE(menu.size(), window);
+    click(control(&menu, "Command11")); // "Навчання" makes the other five screens
+    DesignScreen &results = screenNamed(run.screens(), "Form6");
+    QVERIFY(!results.isVisible());
+    QCOMPARE(results.scale(), 2.0);
+    // The first task's name takes the focus, and so lays its text out as soon as it is polished.
+    auto *task = control<QLabel>(&results, "Label1");
+    QCOMPARE(task->font().pixelSize(), int(std::lround(14.25 * 96.0 / 72.0 * 2.0)));
+    QCOMPARE(task->geometry(), results.toPixels(results.designRect(task)));
 }
 
 QTEST_MAIN(ScreenScaleTest)
