@@ -77,9 +77,11 @@ void ScreenStack::add(DesignScreen *screen)
 {
     screen->setParent(this);
     screen->setGeometry(rect());
-    // Made while the window is up, the screen takes its size at once; one made
-    // before the window has its size takes it when first shown.
-    if (isVisible())
+    // Made while the window is up at a size other than the design's, the
+    // screen takes its size at once, so that its controls never lay out their
+    // texts at the design's own scale; one made before the window has its
+    // size, or at the design's, takes it when first shown.
+    if (isVisible() && size() != QSize(kDesignWidthPx, kDesignHeightPx))
         screen->takeSize(size());
     screen->hide();
     screens_.append(screen);
