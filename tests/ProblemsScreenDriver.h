@@ -23,10 +23,13 @@ struct SeenMessage {
     bool buttonShownAsItIs = false; // the window shows the clicked button as it draws itself then
 };
 
-// Whether the window's own pixels show the button as it would draw itself now.
+// Whether the window's own pixels show the button as it would draw itself now,
+// once the paints it has asked for are done: where the event loop handles
+// timers first (Windows), the message's first moment comes before them.
 inline bool shownAsItIs(QWidget *button)
 {
     QWidget *window = button->window();
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
     const QRect at(button->mapTo(window, QPoint(0, 0)), button->size());
     const QImage shown = window->screen()
                              ->grabWindow(window->winId())
