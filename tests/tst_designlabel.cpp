@@ -1,4 +1,5 @@
 #include "support/ScreenTest.h"
+#include "support/WindowPixels.h"
 
 #include "exercises/test/QuestionLabel.h"
 #include "ui/DesignButton.h"
@@ -30,16 +31,6 @@ private slots:
 };
 
 namespace {
-// A control as it draws itself, on a dark green ground.
-QImage drawn(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(QColor(0, 128, 0));
-    QPainter painter(&image);
-    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
 // A plain label standing as `label` stands, drawn beside it.
 QImage drawnPlainly(const QLabel &label)
 {
@@ -88,23 +79,6 @@ QImage drawnByTheStyle(const QPushButton &button)
     plain.setEnabled(button.isEnabled());
     plain.resize(button.size());
     return drawn(plain);
-}
-
-// Every screen of a run in a window of this size, all made by "Навчання".
-QList<DesignScreen *> everyScreenAt(Run &run, QSize window)
-{
-    DesignScreen &menu = screenNamed(run.screens(), "Form1");
-    run.screens().window().resize(window);
-    if (!QTest::qWaitFor([&] { return menu.size() == window; }))
-        qWarning("the window never took the size %dx%d", window.width(), window.height());
-    click(control(&menu, "Command11"));
-    QList<DesignScreen *> screens;
-    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
-        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
-        screen.resize(window);
-        screens.append(&screen);
-    }
-    return screens;
 }
 
 } // namespace

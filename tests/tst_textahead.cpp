@@ -1,4 +1,5 @@
 #include "support/ScreenTest.h"
+#include "support/WindowPixels.h"
 
 #include "exercises/test/QuestionLabel.h"
 #include "ui/DesignButton.h"
@@ -7,7 +8,6 @@
 
 #include <QImage>
 #include <QMap>
-#include <QPainter>
 
 // While the opening animation plays, the warm-up lays out, off copies of the
 // screens, the texts they will draw in a window of the screen's size; the
@@ -29,34 +29,19 @@ private slots:
 };
 
 namespace {
-// A control as it draws itself, on a dark green ground.
-QImage drawn(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(QColor(0, 128, 0));
-    QPainter painter(&image);
-    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
 // Every label, question and button of the five screens that "Навчання" makes,
 // as each draws itself in a window of this size, by its screen and name.
 QMap<QString, QImage> textsDrawn(Run &run, QSize window)
 {
     QMap<QString, QImage> seen;
-    DesignScreen &menu = screenNamed(run.screens(), "Form1");
-    run.screens().window().resize(window);
-    if (!QTest::qWaitFor([&] { return menu.size() == window; }))
-        return seen;
-    click(control(&menu, "Command11")); // "Навчання" makes every screen
-    for (const char *name : {"Form2", "Form3", "Form4", "Form5", "Form6"}) {
-        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
-        screen.resize(window);
-        for (QWidget *w : screen.findChildren<QWidget *>()) {
+    for (DesignScreen *screen : everyScreenAt(run, window)) {
+        if (screen->objectName() == QLatin1String("Form1"))
+            continue;
+        for (QWidget *w : screen->findChildren<QWidget *>()) {
             const bool text = qobject_cast<DesignLabel *>(w) || qobject_cast<QuestionLabel *>(w)
                 || qobject_cast<DesignButton *>(w);
             if (text && !w->size().isEmpty())
-                seen.insert(QString::fromLatin1(name) + QLatin1Char(' ') + w->objectName(), drawn(*w));
+                seen.insert(screen->objectName() + QLatin1Char(' ') + w->objectName(), drawn(*w));
         }
     }
     return seen;

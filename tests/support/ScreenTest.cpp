@@ -48,6 +48,22 @@ void click(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+QList<DesignScreen *> everyScreenAt(Run &run, QSize window)
+{
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    run.screens().window().resize(window);
+    if (!QTest::qWaitFor([&] { return menu.size() == window; }))
+        qWarning("the window never took the size %dx%d", window.width(), window.height());
+    click(control(&menu, "Command11"));
+    QList<DesignScreen *> screens;
+    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
+        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
+        screen.resize(window);
+        screens.append(&screen);
+    }
+    return screens;
+}
+
 void clickAt(QWidget *screen, QPoint pos)
 {
     QWidget *target = screen->childAt(pos);

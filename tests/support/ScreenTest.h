@@ -103,6 +103,10 @@ void clickAt(QWidget *screen, QPoint pos);
 // Ticks a screen's timer n times.
 void tick(QWidget *screen, const QString &timerName, int n = 1);
 
+// Every screen of a run in a window of this size, all made by "Навчання",
+// the start screen first.
+QList<DesignScreen *> everyScreenAt(Run &run, QSize window);
+
 // Whether a control would be seen on its screen (ignoring which screen is in front).
 bool shown(const QWidget *w);
 

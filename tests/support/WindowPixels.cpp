@@ -4,12 +4,22 @@
 #include "ui/ScreenStack.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
+
+QImage drawn(QWidget &widget)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 0));
+    QPainter painter(&image);
+    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
 
 QImage windowPixels(ScreenStack &window)
 {

@@ -2,7 +2,11 @@
 
 #include <QImage>
 
+class QWidget;
 class ScreenStack;
+
+// A control as it draws itself, on a dark green ground.
+QImage drawn(QWidget &widget);
 
 // What the window's own buffer holds, after every pending paint.
 QImage windowPixels(ScreenStack &window);
