@@ -194,7 +194,7 @@ void ContentTest::textsTellTheirAnswers_data()
     QTest::addRow("problem3_q3_knitwear")
         << "Form4" << "Label13" << -1 << "порівняльну перевагу у виробництві трикотажу";
     QTest::addRow("problem4_working_time") << "Form4" << "Label19" << -1 << "витрат робочого часу";
-    QTest::addRow("problem4_one_for_one") << "Form4" << "Label29" << -1 << "1 одиниці вина на 1 одиницю тканини";
+    QTest::addRow("problem4_one_for_one") << "Form4" << "Label29" << -1 << "Італія обміняє 1 одиницю вина на 1 одиницю тканини";
     // clang-format on
 
     // clang-format off
