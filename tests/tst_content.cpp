@@ -2,9 +2,11 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
+#include "content/CourseText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -116,6 +118,7 @@ private slots:
     void labelsShowTheirWholeText_data();
     void labelsShowTheirWholeText();
     void definitionsFitTheTargets();
+    void clueListShowsEveryClue();
     void notesShowTheirWholeText_data();
     void notesShowTheirWholeText();
     void paragraphsKeepToOneLine_data();
@@ -365,6 +368,23 @@ void ContentTest::definitionsFitTheTargets()
         QVERIFY(!lines.isEmpty());
         QVERIFY2(lines.last().bottom() <= target->contentsRect().height() + 1.5, name);
     }
+}
+
+// The clue list breaks its nine clues as the label draws them, line spacing
+// and all, and its last clue still ends inside the label.
+void ContentTest::clueListShowsEveryClue()
+{
+    Run run;
+    auto *clues = control<QLabel>(&screenNamed(run.screens(), QStringLiteral("Form3")), QStringLiteral("Label3"));
+    QVERIFY(clues);
+    const QRect inside = clues->contentsRect();
+    const QString shown = clues->text().trimmed();
+    QVERIFY(shown.endsWith(readable(course::lines(QStringLiteral("crossword-clues")).last())));
+    const QRect needed = QFontMetrics(clues->font())
+                             .boundingRect(QRect(0, 0, inside.width(), 100000), Qt::AlignLeft | Qt::TextWordWrap,
+                                           shown);
+    QVERIFY2(needed.height() <= inside.height(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(needed.height()).arg(inside.height())));
 }
 
 void ContentTest::notesShowTheirWholeText_data()
