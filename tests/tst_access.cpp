@@ -206,7 +206,7 @@ void AccessTest::namesSayWhereTheControlIs_data()
     QTest::addRow("definition_bottom") << "Form5" << "Label7" << "Визначення 5, " << "";
     QTest::addRow("target_empty") << "Form5" << "Label14" << "Поле для терміна Мито, порожнє" << "";
     QTest::addRow("turnover") << "Form4" << "Text1" << "Зовнішньоторговий оборот, у мільйонах доларів" << "Задача 1.";
-    QTest::addRow("exchange") << "Form4" << "Text3" << "Скільки гривень потрібно для обміну?" << "Задача 2.";
+    QTest::addRow("exchange") << "Form4" << "Text3" << "Скільки гривень коштують ці долари?" << "Задача 2.";
     QTest::addRow("england") << "Form4" << "Text13" << "Англія, " << "Задача 4.";
     QTest::addRow("first_number") << "Form4" << "Text5" << "Калькулятор, перше число" << "Введіть число1";
     QTest::addRow("sign") << "Form4" << "Text6" << "Калькулятор, знак дії" << "плюс, мінус";

@@ -75,6 +75,8 @@ void CalculatorScreenTest::equalsShowsTheResult_data()
     QTest::addRow("overflowing_product") << "1" + QString(200, '0') << "*" << "1" + QString(200, '0') << kComma
                                          << "Переповнення";
     QTest::addRow("too_large_to_read") << QString(400, '9') << "+" << "1" << kComma << "Переповнення";
+    QTest::addRow("too_large_less_itself") << QString(400, '9') << "-" << QString(400, '9') << kComma << "Переповнення";
+    QTest::addRow("too_large_times_zero") << QString(400, '9') << "*" << "0" << kComma << "Переповнення";
     // clang-format on
 }
 

@@ -2,9 +2,11 @@
 #include "support/ScreenTest.h"
 
 #include "app/Form1.h"
+#include "content/CourseText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -116,6 +118,7 @@ private slots:
     void labelsShowTheirWholeText_data();
     void labelsShowTheirWholeText();
     void definitionsFitTheTargets();
+    void clueListShowsEveryClue();
     void notesShowTheirWholeText_data();
     void notesShowTheirWholeText();
     void paragraphsKeepToOneLine_data();
@@ -147,7 +150,7 @@ void ContentTest::textsTellTheirAnswers_data()
     } clues[] = {
         {"valiuta", 0, "1.Загальна назва грошових одиниць"},
         {"eksport", 1, "2.Вивезення товарів"},
-        {"import", 2, "3.Ввезення товарів"},
+        {"import", 2, "3.Увезення товарів"},
         {"groshi", 3, "4.Особливий товар, що є загальним еквівалентом"},
         {"demping", 4, "5.Продаж товарів в іншій країні за цінами, нижчими"},
         {"devalvatsiia", 5, "6.Зниження встановленого курсу"},
@@ -194,7 +197,7 @@ void ContentTest::textsTellTheirAnswers_data()
     QTest::addRow("problem3_q3_knitwear")
         << "Form4" << "Label13" << -1 << "порівняльну перевагу у виробництві трикотажу";
     QTest::addRow("problem4_working_time") << "Form4" << "Label19" << -1 << "витрат робочого часу";
-    QTest::addRow("problem4_one_for_one") << "Form4" << "Label29" << -1 << "1 одиниці вина на 1 одиницю тканини";
+    QTest::addRow("problem4_one_for_one") << "Form4" << "Label29" << -1 << "Італія обміняє 1 одиницю вина на 1 одиницю тканини";
     // clang-format on
 
     // clang-format off
@@ -365,6 +368,23 @@ void ContentTest::definitionsFitTheTargets()
         QVERIFY(!lines.isEmpty());
         QVERIFY2(lines.last().bottom() <= target->contentsRect().height() + 1.5, name);
     }
+}
+
+// The clue list breaks its nine clues as the label draws them, line spacing
+// and all, and its last clue still ends inside the label.
+void ContentTest::clueListShowsEveryClue()
+{
+    Run run;
+    auto *clues = control<QLabel>(&screenNamed(run.screens(), QStringLiteral("Form3")), QStringLiteral("Label3"));
+    QVERIFY(clues);
+    const QRect inside = clues->contentsRect();
+    const QString shown = clues->text().trimmed();
+    QVERIFY(shown.endsWith(readable(course::lines(QStringLiteral("crossword-clues")).last())));
+    const QRect needed = QFontMetrics(clues->font())
+                             .boundingRect(QRect(0, 0, inside.width(), 100000), Qt::AlignLeft | Qt::TextWordWrap,
+                                           shown);
+    QVERIFY2(needed.height() <= inside.height(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(needed.height()).arg(inside.height())));
 }
 
 void ContentTest::notesShowTheirWholeText_data()

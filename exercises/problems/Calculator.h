@@ -27,8 +27,11 @@ struct Outcome {
 Outcome compute(const QString &first, const QString &sign, const QString &second,
                 const QLocale &locale = QLocale());
 
-// What the result box shows: the result in "0.##", or a word when the result
-// has run out of the range of numbers (an infinity, or no number at all).
+// What the result box shows: the result in "0.##", or the word for overflow
+// when the result is an infinity or no number at all. Since division by zero
+// never gets here and every number typed reads as finite unless it is beyond
+// range, a result that is no number (∞ − ∞, ∞ × 0, ∞ / ∞) always comes from a
+// number that overflowed: the same word is true of it.
 QString resultText(double result, const QLocale &locale = QLocale());
 
 QString overflowText();
