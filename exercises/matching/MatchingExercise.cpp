@@ -15,9 +15,21 @@ Lengths expectedLengths()
 Marking<kRows> mark(const Captions &captions, const Lengths &expected)
 {
     std::array<bool, kRows> right{};
-    for (int row = 0; row < kRows; ++row)
+    std::array<QString, kRows> answers;
+    for (int row = 0; row < kRows; ++row) {
         right[row] = captions[row].length() == expected[row];
-    return scoring::tally(right);
+        for (int listed = 1; listed <= kRows && !captions[row].isEmpty(); ++listed) {
+            const int rowOfListed = [listed] {
+                for (int r = 0; r < kRows; ++r)
+                    if (rightDefinition(r) == listed)
+                        return r;
+                return 0;
+            }();
+            if (captions[row].length() == expected[rowOfListed])
+                answers[row] = QString::number(listed);
+        }
+    }
+    return scoring::tally(right, answers);
 }
 
 } // namespace matching
