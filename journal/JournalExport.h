@@ -12,7 +12,7 @@ class QPrinter;
 // The journal's records as the school's own journal takes them in.
 namespace journal {
 
-// The names of the four exercises, in the order of a record's tasks.
+// The exercises' short names, in the order of a record's tasks.
 QString taskName(std::size_t task);
 // Minutes and seconds, "07:05"; minutes may run past 59.
 QString timeText(int seconds);

@@ -18,7 +18,18 @@ class JournalTable : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Date, Time, Computer, Pupil, Class, Mode, FirstTask, Total = FirstTask + 4, Grade, Columns };
+    enum Column {
+        Date,
+        Time,
+        Computer,
+        Pupil,
+        Class,
+        Mode,
+        FirstTask,
+        Total = FirstTask + int(lesson::kExerciseCount),
+        Grade,
+        Columns
+    };
     static constexpr int SortRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
