@@ -68,6 +68,11 @@ std::optional<QColor> bandColour(int grade)
     return std::nullopt;
 }
 
+QString escapedCsvField(const QString &field)
+{
+    return csvField(field);
+}
+
 QByteArray csvOf(const QList<JournalRecord> &records, const QLocale &locale)
 {
     QStringList head = recordHead();

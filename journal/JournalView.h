@@ -6,10 +6,12 @@
 #include <QSortFilterProxyModel>
 #include <QWidget>
 
+class ItemsPage;
 class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
 class QListWidget;
+class QTabWidget;
 class QTableView;
 class Timer;
 
@@ -75,6 +77,7 @@ public:
     QString folder() const { return folder_; }
     const JournalTable &table() const { return table_; }
     const JournalFilter &filter() const { return filter_; }
+    const ItemsPage &itemsPage() const { return *items_; }
 
     // Reads the folder again.
     void reload();
@@ -102,4 +105,6 @@ private:
     QListWidget *unreadable_;
     QFileSystemWatcher *watcher_;
     Timer *reloadTimer_; // gathers a burst of arriving files into one reading
+    QTabWidget *pages_;  // the records' table, and the items of the same records
+    ItemsPage *items_;
 };
