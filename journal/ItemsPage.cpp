@@ -50,9 +50,9 @@ ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent)
     none_ = new QLabel(QStringLiteral("Серед показаних записів немає відповідей за завданнями."), this);
     none_->setObjectName(QStringLiteral("NoItems"));
 
-    auto *csv = new QPushButton(QStringLiteral("Експорт у CSV…"), this);
+    auto *csv = new QPushButton(QStringLiteral("Завдання у CSV…"), this);
     csv->setObjectName(QStringLiteral("ExportItemsCsv"));
-    auto *printButton = new QPushButton(QStringLiteral("Друк…"), this);
+    auto *printButton = new QPushButton(QStringLiteral("Друк завдань…"), this);
     printButton->setObjectName(QStringLiteral("PrintItems"));
     auto *bar = new QHBoxLayout;
     bar->addWidget(none_);
