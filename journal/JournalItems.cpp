@@ -61,8 +61,17 @@ bool isRightAnswer(std::size_t task, int item, const QString &answer, const QLoc
         return isRightWord(item, answer);
     case Exercise::Test:
         return answer == test::optionLetter(test::kAnswerKey[std::size_t(item)]);
-    case Exercise::Problems:
-        return problems::answerKeys(locale)[std::size_t(item)].accepted.contains(answer, Qt::CaseSensitive);
+    case Exercise::Problems: {
+        // A folder's records were mostly marked in one locale: its keys are made once.
+        thread_local QString keysLocale;
+        thread_local std::array<problems::AnswerKey, problems::kAnswerCount> keys = problems::answerKeys(
+            QLocale::c());
+        if (keysLocale != locale.name()) {
+            keys = problems::answerKeys(locale);
+            keysLocale = locale.name();
+        }
+        return keys[std::size_t(item)].accepted.contains(answer, Qt::CaseSensitive);
+    }
     }
     return false;
 }

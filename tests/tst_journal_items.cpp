@@ -36,7 +36,7 @@ private slots:
     void thePageSortsLowestShareFirstAndByAColumn();
     void thePageFollowsTheFolder();
     void thePageIsReachedByCtrlTabAndReadRowByRow();
-    void theCsvHasTheTablesConventions();
+    void theCsvAndThePrintHaveTheTablesConventions();
 
 private:
     void put(const QString &name, const QByteArray &bytes);
@@ -182,7 +182,10 @@ void JournalItemsTest::init()
         "total": {"correct": 5, "percent": 17.86, "seconds": 1}, "grade": 3, "program": "1.0"})");
     put("r5.json",
         v2Record("Лисенко", "9-В",
-                 {QStringList(5, "1"), QStringList(9, ""), QStringList(5, "A"), QStringList(9, "")}));
+                 {QStringList(5, "1"),
+                  QStringList(9, ""),
+                  QStringList(5, "A"),
+                  {"=1+1", "<b>661</b>", "", "", "", "", "", "", ""}}));
     put("r6.json", v2Record("Мельник", "10-А", {with(0, {{2, ""}}), {}, {}, {}}));
     put("r7.json", v2Record("Онищенко", "10-А", {QStringList(), {}, {}, with(3, {{0, "29235."}})}, "C"));
     put("r8.json", v2Record("Павленко", "10-А", {QStringList(), {}, {}, with(3, {{0, "29235."}})}, "uk_UA"));
@@ -370,7 +373,7 @@ void JournalItemsTest::thePageIsReachedByCtrlTabAndReadRowByRow()
              QStringLiteral("Тест, Питання 4: правильно 0 з 3, 0 %; хибні: B — 2; A — 1"));
 }
 
-void JournalItemsTest::theCsvHasTheTablesConventions()
+void JournalItemsTest::theCsvAndThePrintHaveTheTablesConventions()
 {
     JournalView *view = openView("9-В");
     QVERIFY(view);
@@ -390,9 +393,15 @@ void JournalItemsTest::theCsvHasTheTablesConventions()
     QCOMPARE(lines.size(), 28 + 1);
     QCOMPARE(lines[0], QByteArray("Відповідність;Імпортні квоти;0;1;0,00;визначення терміна «Демпінг»;1;;;;\r"));
     QCOMPARE(lines[4], QByteArray("Кросворд;1. ВАЛЮТА;0;1;0,00;без відповіді;1;;;;\r"));
+    QCOMPARE(lines[18], QByteArray("Задача;Задача 1, відповідь 1;0;1;0,00;'=1+1;1;;;;\r"));
     QCOMPARE(lines[26], QByteArray("Задача;Задача 4, відповідь 2;0;1;0,00;без відповіді;1;;;;\r"));
     QCOMPARE(lines[27], QByteArray("Відповідність;Демпінг;1;1;100,00;;;;;;\r"));
     QCOMPARE(lines[28], QByteArray());
+
+    // The print takes answers as text.
+    const QString html = journal::itemsHtml(view->itemsPage().figures(), QStringLiteral("9-В"));
+    QVERIFY(html.contains(QStringLiteral("&lt;b&gt;661&lt;/b&gt; — 1")));
+    QVERIFY(!html.contains(QStringLiteral("<b>661")));
 }
 
 QTEST_MAIN(JournalItemsTest)
