@@ -18,16 +18,10 @@ Marking<kRows> mark(const Captions &captions, const Lengths &expected)
     std::array<QString, kRows> answers;
     for (int row = 0; row < kRows; ++row) {
         right[row] = captions[row].length() == expected[row];
-        for (int listed = 1; listed <= kRows && !captions[row].isEmpty(); ++listed) {
-            const int rowOfListed = [listed] {
-                for (int r = 0; r < kRows; ++r)
-                    if (rightDefinition(r) == listed)
-                        return r;
-                return 0;
-            }();
-            if (captions[row].length() == expected[rowOfListed])
-                answers[row] = QString::number(listed);
-        }
+        // The definition it holds is the one of that length: the one right on some row.
+        for (int other = 0; other < kRows && !captions[row].isEmpty(); ++other)
+            if (captions[row].length() == expected[other])
+                answers[row] = QString::number(rightDefinition(other));
     }
     return scoring::tally(right, answers);
 }
