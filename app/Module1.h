@@ -1,7 +1,18 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
+#include <vector>
+
+// One item of an exercise as its "Готово" marked it, with what the pupil gave.
+struct ItemAnswer {
+    bool right = false;
+    QString answer;
+
+    friend bool operator==(const ItemAnswer &, const ItemAnswer &) = default;
+};
 
 // One exercise's result, as its "Готово" stores it.
 struct TaskResult {
@@ -11,28 +22,40 @@ struct TaskResult {
     std::uint8_t Minutes = 0; //                             and minutes
 };
 
+// An exercise's items as its "Готово" marked them, in the exercise's own
+// order; empty until then.
+using ItemAnswers = std::vector<ItemAnswer>;
+
 // The results store of one run: written by the exercises, read by the results screen.
 struct Module1 {
     TaskResult MatchingResult;
     TaskResult CrosswordResult;
     TaskResult TestResult;
     TaskResult ProblemsResult;
+    // Beside each record, its items.
+    ItemAnswers MatchingItems;
+    ItemAnswers CrosswordItems;
+    ItemAnswers TestItems;
+    ItemAnswers ProblemsItems;
 };
 
-// Each exercise's record and its number of items, in the order of the results
-// table. Every count of the lesson is derived from this table.
+// Each exercise's record, its number of items, its items' answers and its short
+// name for the journal's headings, in the order of the results table. Every
+// count of the lesson is derived from this table.
 struct ExerciseRecord {
     TaskResult Module1::*record;
     int items;
+    ItemAnswers Module1::*answers;
+    const char *shortName; // UTF-8
 };
 
 namespace lesson {
 
 inline constexpr std::array kExerciseRecords{
-    ExerciseRecord{&Module1::MatchingResult, 5},
-    ExerciseRecord{&Module1::CrosswordResult, 9},
-    ExerciseRecord{&Module1::TestResult, 5},
-    ExerciseRecord{&Module1::ProblemsResult, 9},
+    ExerciseRecord{&Module1::MatchingResult, 5, &Module1::MatchingItems, "Відповідність"},
+    ExerciseRecord{&Module1::CrosswordResult, 9, &Module1::CrosswordItems, "Кросворд"},
+    ExerciseRecord{&Module1::TestResult, 5, &Module1::TestItems, "Тест"},
+    ExerciseRecord{&Module1::ProblemsResult, 9, &Module1::ProblemsItems, "Задача"},
 };
 
 // The number of items of the exercise that writes `record`.
@@ -41,6 +64,17 @@ constexpr int itemsOf(TaskResult Module1::*record)
     for (const ExerciseRecord &r : kExerciseRecords)
         if (r.record == record)
             return r.items;
+    throw "a record without an entry in kExerciseRecords";
+}
+
+inline constexpr std::size_t kExerciseCount = kExerciseRecords.size();
+
+// Where the exercise that writes `record` keeps its items' answers.
+constexpr ItemAnswers Module1::*answersOf(TaskResult Module1::*record)
+{
+    for (const ExerciseRecord &r : kExerciseRecords)
+        if (r.record == record)
+            return r.answers;
     throw "a record without an entry in kExerciseRecords";
 }
 

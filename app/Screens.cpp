@@ -26,7 +26,9 @@ struct ScreenEntry {
 // An exercise screen, given its record in the results store.
 template <class Exercise, TaskResult Module1::*record> LessonScreen *exerciseOn(Module1 &store)
 {
-    return new Exercise(store.*record);
+    auto *screen = new Exercise(store.*record);
+    screen->keepItemsIn(store.*lesson::answersOf(record));
+    return screen;
 }
 template <class Exercise, TaskResult Module1::*record> LessonScreen *exercise(Screens &screens)
 {

@@ -47,6 +47,8 @@ void ExerciseScreen::finishExercise()
     // One step, with no tick between: the stored time is the one the stopwatch stops at.
     stopwatch_->stop();
     record_ = {score.correct, score.percent, stopwatch_->seconds(), stopwatch_->minutes()};
+    if (items_)
+        *items_ = score.items;
     done_->setEnabled(false);
     wayOn_->setEnabled(true);
     // Screen readers speak what takes the focus, never a label that changes

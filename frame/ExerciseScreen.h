@@ -19,6 +19,8 @@ public:
     explicit ExerciseScreen(TaskResult &record);
 
     Stopwatch &stopwatch() const { return *stopwatch_; }
+    // Where "Готово" leaves the items' verdicts and answers, beside the record.
+    void keepItemsIn(ItemAnswers &items) { items_ = &items; }
 
     void startDesignTimers() override { stopwatch_->start(); }
 
@@ -51,6 +53,7 @@ private:
     void finishExercise();
 
     TaskResult &record_;
+    ItemAnswers *items_ = nullptr;
     Stopwatch *stopwatch_ = nullptr;
     QPushButton *done_ = nullptr;
     QPushButton *wayOn_ = nullptr;

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 
 namespace {
-const char *const kTaskNames[] = {"Відповідність", "Кросворд", "Тест", "Задача"};
+constexpr std::size_t kTasks = lesson::kExerciseCount;
 
 QString number(double value, const QLocale &locale)
 {
@@ -51,7 +51,7 @@ namespace journal {
 
 QString taskName(std::size_t task)
 {
-    return QString::fromUtf8(kTaskNames[task]);
+    return QString::fromUtf8(lesson::kExerciseRecords.at(task).shortName);
 }
 
 QString timeText(int seconds)
@@ -68,11 +68,16 @@ std::optional<QColor> bandColour(int grade)
     return std::nullopt;
 }
 
+QString escapedCsvField(const QString &field)
+{
+    return csvField(field);
+}
+
 QByteArray csvOf(const QList<JournalRecord> &records, const QLocale &locale)
 {
     QStringList head = recordHead();
-    for (std::size_t t = 0; t <= 4; ++t) {
-        const QString name = t < 4 ? taskName(t) : QStringLiteral("Всього");
+    for (std::size_t t = 0; t <= kTasks; ++t) {
+        const QString name = t < kTasks ? taskName(t) : QStringLiteral("Всього");
         head << name + QStringLiteral(": правильних") << name + QStringLiteral(": відсоток")
              << name + QStringLiteral(": час");
     }
@@ -88,8 +93,8 @@ QByteArray csvOf(const QList<JournalRecord> &records, const QLocale &locale)
     line(head);
     for (const JournalRecord &r : records) {
         QStringList fields = recordCells(r, QStringLiteral("HH:mm:ss"));
-        for (std::size_t t = 0; t <= 4; ++t) {
-            const JournalTask &task = t < 4 ? r.tasks[t] : r.total;
+        for (std::size_t t = 0; t <= kTasks; ++t) {
+            const JournalTask &task = t < kTasks ? r.tasks[t] : r.total;
             fields << QString::number(task.correct) << number(task.percent, locale) << timeText(task.seconds);
         }
         fields << QString::number(r.grade);
@@ -104,7 +109,7 @@ QString tableHtml(const QList<JournalRecord> &records, const QString &title, con
                        "<html><body><h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
                        .arg(title.toHtmlEscaped());
     QStringList head = recordHead();
-    for (std::size_t t = 0; t < 4; ++t)
+    for (std::size_t t = 0; t < kTasks; ++t)
         head << taskName(t);
     head << QStringLiteral("Всього") << QStringLiteral("Оцінка");
     html += QStringLiteral("<tr>");

@@ -2,11 +2,13 @@
 
 #include "app/Module1.h"
 #include "frame/Marking.h"
+#include "journal/JournalItems.h"
 #include "results/Grade.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -15,7 +17,7 @@
 namespace {
 // The longest time a stopwatch can show: 255 minutes and 59 seconds.
 constexpr int kMaxTaskSeconds = 255 * 60 + 59;
-constexpr int kMaxTotalSeconds = 4 * kMaxTaskSeconds;
+constexpr int kMaxTotalSeconds = int(lesson::kExerciseCount) * kMaxTaskSeconds;
 constexpr int kMaxTextLength = 200;
 
 // Two decimals, rounded as the results screen rounds them.
@@ -102,6 +104,20 @@ private:
     QString problem_;
 };
 
+// A version-2 record's items, each verdict worked out again from its answer.
+void readItemsOf(const QJsonObject &o, FieldReader &read, JournalRecord &r)
+{
+    r.locale = read.text("locale", 20);
+    const QJsonArray tasks = o.value(QStringLiteral("tasks")).toArray();
+    for (std::size_t i = 0; read.ok() && i < r.tasks.size(); ++i) {
+        const QJsonValue items = tasks.at(int(i)).toObject().value(QStringLiteral("items"));
+        const QString problem = journal::readItems(items, i, r.tasks[i].correct, QLocale(r.locale), r.items[i]);
+        if (!problem.isEmpty())
+            read.failWith(problem);
+    }
+    r.locale = journal::plainName(r.locale);
+}
+
 JournalReading unreadable(const QString &problem)
 {
     return {std::nullopt, problem};
@@ -123,6 +139,7 @@ JournalRecord recordOf(const Module1 &store, const QString &pupil, const QString
     for (std::size_t i = 0; i < lesson::kExerciseRecords.size(); ++i) {
         const TaskResult &t = store.*lesson::kExerciseRecords[i].record;
         r.tasks[i] = {t.Correct, twoDecimals(t.Percent), t.Minutes * 60 + t.Seconds};
+        r.items[i] = keptItems(store.*lesson::kExerciseRecords[i].answers);
         totalCorrect = std::uint8_t(totalCorrect + t.Correct);
         secondsSum = std::uint8_t(secondsSum + t.Seconds);
         minutesSum += t.Minutes;
@@ -130,14 +147,18 @@ JournalRecord recordOf(const Module1 &store, const QString &pupil, const QString
     r.total = {totalCorrect, twoDecimals(scoring::percentOf(totalCorrect, lesson::kLessonItems)),
                minutesSum * 60 + secondsSum};
     r.grade = shownGrade(totalCorrect);
+    r.locale = QLocale().name(); // the marking's own locale
     return r;
 }
 
 QByteArray toJson(const JournalRecord &r)
 {
     QJsonArray tasks;
-    for (const JournalTask &t : r.tasks)
-        tasks.append(taskJson(t));
+    for (std::size_t i = 0; i < r.tasks.size(); ++i) {
+        QJsonObject task = taskJson(r.tasks[i]);
+        task.insert(QStringLiteral("items"), itemsJson(r.items[i]));
+        tasks.append(task);
+    }
     const QJsonObject o{
         {QStringLiteral("format"), QLatin1String(kFormatTag)},
         {QStringLiteral("version"), kFormatVersion},
@@ -151,6 +172,7 @@ QByteArray toJson(const JournalRecord &r)
         {QStringLiteral("total"), taskJson(r.total)},
         {QStringLiteral("grade"), r.grade},
         {QStringLiteral("program"), r.version},
+        {QStringLiteral("locale"), r.locale},
     };
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
@@ -174,7 +196,8 @@ JournalReading fromJson(const QByteArray &raw)
     if (o.value(QStringLiteral("format")).toString() != QLatin1String(kFormatTag))
         return unreadable(QStringLiteral("не запис журналу"));
     const QJsonValue version = o.value(QStringLiteral("version"));
-    if (version.toDouble(-1) != kFormatVersion)
+    const bool hasItems = version.toDouble(-1) == kItemsVersion;
+    if (version.toDouble(-1) != 1 && !hasItems)
         return unreadable(
             QStringLiteral("інша версія формату запису: %1")
                 .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("?")));
@@ -207,6 +230,8 @@ JournalReading fromJson(const QByteArray &raw)
         read.failWith(QStringLiteral("сума правильних відповідей не збігається з підсумком"));
     if (read.ok() && r.grade != shownGrade(r.total.correct))
         read.failWith(QStringLiteral("оцінка не відповідає кількості правильних відповідей"));
+    if (read.ok() && hasItems)
+        readItemsOf(o, read, r);
     if (!read.ok())
         return unreadable(read.problem());
     return {r, {}};

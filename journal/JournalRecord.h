@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/Module1.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 #include <array>
 #include <optional>
-
-struct Module1;
 
 // One exercise's line of a run's record, or the run's total.
 struct JournalTask {
@@ -27,10 +27,14 @@ struct JournalRecord {
     QString pupil;
     QString className;
     QString mode; // the study mode's name as the results screen shows it; empty if none was chosen
-    std::array<JournalTask, 4> tasks; // matching, crossword, test, problems
+    std::array<JournalTask, lesson::kExerciseCount> tasks; // in the order of lesson::kExerciseRecords
     JournalTask total;
     int grade = 0; // as shown, 1..12
     QString version;
+    // Each task's items as its screen marked them; empty for a task not marked
+    // item by item, and for every task of a version-1 record.
+    std::array<ItemAnswers, lesson::kExerciseCount> items;
+    QString locale; // the locale the answers were marked in, as QLocale names it
 
     friend bool operator==(const JournalRecord &, const JournalRecord &) = default;
 };
@@ -45,9 +49,11 @@ struct JournalReading {
 namespace journal {
 
 // The tag and the version every record carries; a reader of this version
-// refuses any other, so that a later program's records are never misread.
+// reads it and the first, and refuses any other, so that a later program's
+// records are never misread. The second version adds the items.
 inline constexpr char kFormatTag[] = "economics-lesson-journal";
-inline constexpr int kFormatVersion = 1;
+inline constexpr int kFormatVersion = 2;
+inline constexpr int kItemsVersion = 2;
 // No record comes near this; a bigger file is not read at all.
 inline constexpr qint64 kMaxRecordBytes = 64 * 1024;
 inline constexpr int kMaxNameLength = 60;

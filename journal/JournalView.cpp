@@ -1,5 +1,6 @@
 #include "journal/JournalView.h"
 
+#include "journal/ItemsPage.h"
 #include "journal/JournalExport.h"
 #include "ui/Timer.h"
 
@@ -18,6 +19,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -208,7 +210,13 @@ JournalView::JournalView(const QString &folder, QWidget *parent) : QWidget(paren
     bar->addWidget(printButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(view_);
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("JournalPages"));
+    items_ = new ItemsPage(pages_);
+    pages_->addTab(view_, QStringLiteral("Записи"));
+    pages_->addTab(items_, QStringLiteral("За завданнями"));
+    journal::addPageKeys(*pages_);
+    layout->addWidget(pages_);
     layout->addWidget(unreadableHead_);
     layout->addWidget(unreadable_);
 
@@ -305,6 +313,7 @@ void JournalView::applyFilters()
     filter_.setDay(days_->currentData().toDate());
     filter_.setClassName(classes_->currentIndex() > 0 ? classes_->currentText() : QString());
     count_->setText(QStringLiteral("Записів: %1 з %2").arg(filter_.rowCount()).arg(table_.rowCount()));
+    items_->setRecords(filter_.shownRecords(), title());
 }
 
 QString JournalView::title() const

@@ -6,10 +6,12 @@
 #include <QSortFilterProxyModel>
 #include <QWidget>
 
+class ItemsPage;
 class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
 class QListWidget;
+class QTabWidget;
 class QTableView;
 class Timer;
 
@@ -18,7 +20,18 @@ class JournalTable : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Date, Time, Computer, Pupil, Class, Mode, FirstTask, Total = FirstTask + 4, Grade, Columns };
+    enum Column {
+        Date,
+        Time,
+        Computer,
+        Pupil,
+        Class,
+        Mode,
+        FirstTask,
+        Total = FirstTask + int(lesson::kExerciseCount),
+        Grade,
+        Columns
+    };
     static constexpr int SortRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -64,6 +77,7 @@ public:
     QString folder() const { return folder_; }
     const JournalTable &table() const { return table_; }
     const JournalFilter &filter() const { return filter_; }
+    const ItemsPage &itemsPage() const { return *items_; }
 
     // Reads the folder again.
     void reload();
@@ -91,4 +105,6 @@ private:
     QListWidget *unreadable_;
     QFileSystemWatcher *watcher_;
     Timer *reloadTimer_; // gathers a burst of arriving files into one reading
+    QTabWidget *pages_;  // the records' table, and the items of the same records
+    ItemsPage *items_;
 };

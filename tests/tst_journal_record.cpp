@@ -102,7 +102,7 @@ void JournalRecordTest::badFiles_data()
     QTest::addRow("huge") << QByteArray(journal::kMaxRecordBytes + 1, ' ') << "завеликий файл";
     QTest::addRow("array") << QByteArray("[1, 2, 3]") << "не запис журналу";
     QTest::addRow("another_program") << QByteArray(R"({"format": "other", "version": 1})") << "не запис журналу";
-    QTest::addRow("later_version") << withField("version", 2) << "інша версія формату запису: 2";
+    QTest::addRow("later_version") << withField("version", 3) << "інша версія формату запису: 3";
     QTest::addRow("version_as_text") << withField("version", "1") << "інша версія формату запису: ?";
     QTest::addRow("utf16") << QByteArray("\xFF\xFE{\0}\0", 6) << "пошкоджений файл або не UTF-8";
     // clang-format on

@@ -63,6 +63,7 @@ CrosswordMarking mark(const CrosswordGrid &grid, const QStringList &texts)
 {
     std::array<bool, CrosswordGrid::kCellCount> rightCells{};
     std::array<bool, CrosswordGrid::kWordCount> solvedWords{};
+    std::array<QString, CrosswordGrid::kWordCount> words;
     // Across words first, then the down word: a crossing cell is judged for each of its words.
     for (const CrosswordWord &word : grid.words()) {
         bool solved = true;
@@ -70,10 +71,12 @@ CrosswordMarking mark(const CrosswordGrid &grid, const QStringList &texts)
             const bool right = n <= texts.size() && grid.cell(n).accepts(texts.at(n - 1));
             rightCells[std::size_t(n - 1)] = right;
             solved = solved && right;
+            const QString text = n <= texts.size() ? texts.at(n - 1) : QString();
+            words[std::size_t(word.number - 1)] += text.isEmpty() ? kEmptyCell : text;
         }
         solvedWords[std::size_t(word.number - 1)] = solved;
     }
-    return {scoring::tally(solvedWords), rightCells};
+    return {scoring::tally(solvedWords, words), rightCells};
 }
 
 } // namespace crossword

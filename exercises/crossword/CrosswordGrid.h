@@ -58,12 +58,15 @@ private:
 };
 
 // The verdict of "Готово": the items are the words (right[N - 1] for word N),
-// and each cell is right when its letter is.
+// and each cell is right when its letter is. A word's answer is its cells'
+// texts in its reading order, an empty cell standing as kEmptyCell.
 struct CrosswordMarking : Marking<CrosswordGrid::kWordCount> {
     std::array<bool, CrosswordGrid::kCellCount> rightCells{}; // index N - 1
 };
 
 namespace crossword {
+
+inline constexpr QChar kEmptyCell = QLatin1Char(' ');
 
 // Marks the texts of the 56 cells (texts[N - 1] is cell N).
 CrosswordMarking mark(const CrosswordGrid &grid, const QStringList &texts);

@@ -50,11 +50,21 @@ static_assert([] {
     return true;
 }());
 
+// The number, 1..5 in the order listed, of the definition that is right on `row`.
+constexpr int rightDefinition(int row)
+{
+    for (int k = 0; k < kRows; ++k)
+        if (std::string_view(kDefinitionNames[k]) == kPairs[row].definition)
+            return k + 1;
+    return 0;
+}
+
 // The expected caption length of each row, read from the supplied definitions.
 Lengths expectedLengths();
 
 // A row is right when its target holds exactly as many characters as its right
 // definition; the definitions' lengths all differ, so only that text passes.
+// Each row's answer is the number of the definition it holds, "" for none.
 Marking<kRows> mark(const Captions &captions, const Lengths &expected);
 
 } // namespace matching

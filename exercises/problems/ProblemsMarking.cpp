@@ -43,7 +43,7 @@ Marking<kAnswerCount> mark(const std::array<QString, kAnswerCount> &answers, con
     std::array<bool, kAnswerCount> right{};
     for (int i = 0; i < kAnswerCount; ++i)
         right[i] = keys[i].accepted.contains(answers[i], Qt::CaseSensitive);
-    return scoring::tally(right);
+    return scoring::tally(right, answers);
 }
 
 } // namespace problems

@@ -14,9 +14,14 @@ void AnswerSheet::click(int cell)
 TestMarking mark(const AnswerSheet &sheet, const QLocale &locale)
 {
     std::array<bool, kQuestions> right{};
-    for (int q = 0; q < kQuestions; ++q)
+    std::array<QString, kQuestions> answers;
+    for (int q = 0; q < kQuestions; ++q) {
         right[q] = sheet.text(rightCell(q)) == kMark;
-    const Marking<kQuestions> marking = scoring::tally(right);
+        for (int option = 0; option < kOptions; ++option)
+            if (sheet.text(cellOf(q, option)) == kMark)
+                answers[q] = optionLetter(option);
+    }
+    const Marking<kQuestions> marking = scoring::tally(right, answers);
     QStringList listItems{QStringLiteral("Неправильні "), QStringLiteral("завдання")};
     for (int q = 0; q < kQuestions; ++q)
         if (!right[q])

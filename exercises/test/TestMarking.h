@@ -48,7 +48,14 @@ private:
     std::array<QString, kCells> cells_;
 };
 
-// The questions are the items: right[q] for question q + 1.
+// The letter of an option, "A".."D".
+inline QString optionLetter(int option)
+{
+    return QString(QChar(u'A' + option));
+}
+
+// The questions are the items: right[q] for question q + 1, answered by the
+// letter of the option marked, "" for none.
 struct TestMarking : Marking<kQuestions> {
     QStringList listItems; // the heading, then the number of each question not answered right
     bool listShown = false;

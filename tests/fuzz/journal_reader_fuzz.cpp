@@ -10,7 +10,8 @@
 // written: no crash, no undefined behaviour; a reading is a record or a
 // problem, never both; a record it accepts is written back and read again as
 // the same record. Half the inputs are raw bytes, half a record's shape with
-// the fuzzer's values in it, which raw bytes would seldom reach.
+// the fuzzer's values in it, which raw bytes would seldom reach: of either
+// version, the second with items whose answers are now right, now anything.
 namespace {
 QJsonValue anyValue(FuzzedDataProvider &data, int depth = 0)
 {
@@ -40,9 +41,38 @@ QJsonValue anyValue(FuzzedDataProvider &data, int depth = 0)
     }
 }
 
+// One right answer of each item, exercise by exercise.
+const QStringList kRightAnswers[] = {
+    {"4", "5", "1", "3", "2"},
+    {"ВАЛЮТА", "ЕКСПОРТ", "ІМПОРТ", "ГРОШІ", "ДЕМПІНГ", "ДЕВАЛЬВАЦІЯ", "САЛЬДО", "ІНФЛЯЦІЯ", "ТОРГІВЛЯ"},
+    {"C", "D", "B", "D", "C"},
+    {"29235", "661", "20000", "1890", "Індія", "Індія", "Китай", "1", "1"},
+};
+
+// An exercise's items, and how many of them are surely right; now and then not an array at all.
+QJsonValue itemsShaped(FuzzedDataProvider &data, const QStringList &right, int &correct)
+{
+    correct = 0;
+    if (!data.ConsumeIntegralInRange(0, 9))
+        return anyValue(data);
+    QJsonArray items;
+    const int count = data.ConsumeBool() ? int(right.size()) : data.ConsumeIntegralInRange(0, 10);
+    for (int i = 0; i < count; ++i) {
+        const bool isRight = i < right.size() && data.ConsumeBool();
+        correct += isRight ? 1 : 0;
+        QJsonObject item{{"right", data.ConsumeBool()},
+                         {"answer", isRight ? right[i] : QJsonValue(fuzz::anyText(data))}};
+        if (!data.ConsumeIntegralInRange(0, 15))
+            item.insert(data.ConsumeBool() ? "right" : "answer", anyValue(data));
+        items.append(data.ConsumeIntegralInRange(0, 15) ? QJsonValue(item) : anyValue(data));
+    }
+    return items;
+}
+
 QByteArray recordShaped(FuzzedDataProvider &data)
 {
-    QJsonObject o{{"format", "economics-lesson-journal"}, {"version", 1}};
+    const bool itemised = data.ConsumeBool();
+    QJsonObject o{{"format", "economics-lesson-journal"}, {"version", itemised ? 2 : 1}};
     for (const char *key : {"id", "finished", "computer", "pupil", "class", "mode", "program"})
         o.insert(QLatin1String(key),
                  data.ConsumeIntegralInRange(0, 7) ? QJsonValue(fuzz::anyText(data)) : anyValue(data));
@@ -50,14 +80,19 @@ QByteArray recordShaped(FuzzedDataProvider &data)
         o.insert("finished", "2026-12-22T11:30:05+02:00");
     QJsonArray tasks;
     int sum = 0;
-    for (int items : {5, 9, 5, 9}) {
-        const int correct = data.ConsumeIntegralInRange(0, items + 1);
+    for (const QStringList &right : kRightAnswers) {
+        int correct = data.ConsumeIntegralInRange(0, int(right.size()) + 1);
+        QJsonObject task{{"percent", data.ConsumeFloatingPointInRange(-1.0, 101.0)},
+                         {"seconds", data.ConsumeIntegralInRange(-1, 16000)}};
+        if (itemised) {
+            int surelyRight = 0;
+            task.insert("items", itemsShaped(data, right, surelyRight));
+            if (data.ConsumeBool())
+                correct = surelyRight;
+        }
+        task.insert("correct", correct);
         sum += correct;
-        tasks.append(data.ConsumeIntegralInRange(0, 9)
-                         ? QJsonValue(QJsonObject{{"correct", correct},
-                                                  {"percent", data.ConsumeFloatingPointInRange(-1.0, 101.0)},
-                                                  {"seconds", data.ConsumeIntegralInRange(-1, 16000)}})
-                         : anyValue(data));
+        tasks.append(data.ConsumeIntegralInRange(0, 9) ? QJsonValue(task) : anyValue(data));
     }
     o.insert("tasks", tasks);
     o.insert("total",
@@ -65,6 +100,8 @@ QByteArray recordShaped(FuzzedDataProvider &data)
                          {"percent", data.ConsumeFloatingPointInRange(0.0, 100.0)},
                          {"seconds", data.ConsumeIntegralInRange(0, 64000)}});
     o.insert("grade", data.ConsumeIntegralInRange(0, 13));
+    if (itemised)
+        o.insert("locale", data.ConsumeBool() ? QJsonValue(data.ConsumeBool() ? "uk_UA" : "C") : anyValue(data));
     return QJsonDocument(o).toJson(data.ConsumeBool() ? QJsonDocument::Compact : QJsonDocument::Indented);
 }
 } // namespace
