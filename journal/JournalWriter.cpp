@@ -184,14 +184,22 @@ bool holdsBytes(int dirFd, const QByteArray &name, const QByteArray &bytes)
     return got == bytes.size() && there.left(got) == bytes;
 }
 
+// A drop box lets its writers look names up in it but not list it, so the
+// folder is opened only as a place to look names up in.
+#ifdef O_PATH
+constexpr int kFolderOpen = O_PATH;
+#else
+constexpr int kFolderOpen = O_RDONLY;
+#endif
+
 // Without a default ACL the pupil's umask would decide, and one of 077 makes a
 // record the teacher cannot open. A default ACL is the school's own choice.
-bool folderHasDefaultAcl(int dirFd)
+bool folderHasDefaultAcl(const QString &folder)
 {
 #ifdef Q_OS_LINUX
-    return ::fgetxattr(dirFd, "system.posix_acl_default", nullptr, 0) > 0;
+    return ::getxattr(QFile::encodeName(folder).constData(), "system.posix_acl_default", nullptr, 0) > 0;
 #else
-    Q_UNUSED(dirFd);
+    Q_UNUSED(folder);
     return false;
 #endif
 }
@@ -232,7 +240,7 @@ Written writeFile(const QString &folder, const QString &fileName, const QByteArr
     // mounted); from here on, every name is looked up in the folder itself.
     Fd dir;
     if (const int e = attempt(Step::OpenFolder, folder, [&] {
-            dir.reset(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            dir.reset(::open(QFile::encodeName(folder).constData(), kFolderOpen | O_DIRECTORY | O_CLOEXEC));
             return dir.get() >= 0;
         }))
         return failed(describe(folder, e));
@@ -256,7 +264,7 @@ Written writeFile(const QString &folder, const QString &fileName, const QByteArr
         return failed(describe(QStringLiteral("create"), EEXIST));
     const auto dropTemporary = [&] { ::unlinkat(dir.get(), temporary.constData(), 0); };
 
-    if (readers == Readers::Everyone && !folderHasDefaultAcl(dir.get()) && ::fchmod(file.get(), mode) != 0) {
+    if (readers == Readers::Everyone && !folderHasDefaultAcl(folder) && ::fchmod(file.get(), mode) != 0) {
         // Shares that fix their files' permissions refuse it; the record is no less whole.
     }
     int e = attempt(Step::Write, folder, [&] { return writeAll(file.get(), bytes); });

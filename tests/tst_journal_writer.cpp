@@ -21,6 +21,8 @@
 
 #ifndef Q_OS_WIN
 #include <csignal>
+#include <dirent.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <utime.h>
@@ -43,6 +45,7 @@ private slots:
     void aFailingStepKeepsTheRecordInTheSpool();
     void deliveryGoesOnPastARecordItCannotPlace();
     void everyoneMayReadARecordButOnlyThePupilTheSpool();
+    void aDropBoxItsPupilsCannotListTakesTheirRecords();
     void anUnwritableFolderSpoolsTheRecordUntilItCanBeWritten_data();
     void anUnwritableFolderSpoolsTheRecordUntilItCanBeWritten();
     void aRecordDeliveredBeforeIsNotDeliveredAgain();
@@ -144,6 +147,26 @@ int deliverToAFullDisk(const QString &folder, const QString &spool)
         return 3;
     const journal::Delivery delivery = journal::deliverSpool(spool, folder);
     return delivery.delivered.isEmpty() && delivery.waiting.size() == 1 && !delivery.problem.isEmpty() ? 0 : 1;
+#endif
+}
+
+// A pupil's account (nobody's) writing into the teacher's drop box, which it may not list.
+int writeAsAPupil(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    return 4;
+#else
+    constexpr uid_t kPupil = 65534;
+    if (setgroups(0, nullptr) != 0 || setresgid(kPupil, kPupil, kPupil) != 0
+        || setresuid(kPupil, kPupil, kPupil) != 0)
+        return 2;
+    if (DIR *listing = opendir(QFile::encodeName(folder).constData())) {
+        closedir(listing);
+        return 3;
+    }
+    umask(077);
+    return writeOneRecord(folder);
 #endif
 }
 
@@ -428,6 +451,35 @@ void JournalWriterTest::everyoneMayReadARecordButOnlyThePupilTheSpool()
 #endif
 }
 
+void JournalWriterTest::aDropBoxItsPupilsCannotListTakesTheirRecords()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the drop box here is POSIX; the README gives a share's ACL");
+#else
+    if (geteuid() != 0)
+        QSKIP("acting as a pupil's account needs root");
+    // install -d -o TEACHER -g PUPILS -m 1730, with root the teacher and nobody's group the pupils.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QFile::setPermissions(
+        root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    const QString box = root.filePath("drop-box");
+    const QByteArray path = QFile::encodeName(box);
+    QVERIFY(QDir().mkdir(box));
+    QCOMPARE(chown(path.constData(), 0, 65534), 0);
+    QCOMPARE(chmod(path.constData(), 01730), 0);
+
+    QCOMPARE(runSelf({QStringLiteral("--as-pupil"), box}), 0);
+    const QStringList left = filesIn(box);
+    QCOMPARE(left.size(), 1);
+    struct stat st {};
+    QCOMPARE(stat(QFile::encodeName(QDir(box).filePath(left[0])).constData(), &st), 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
+    QCOMPARE(st.st_mode & 0777, mode_t(0644)); // the pupil's umask of 077 notwithstanding
+    QVERIFY(journal::readFolder(box).value(0).reading.record);
+#endif
+}
+
 void JournalWriterTest::anUnwritableFolderSpoolsTheRecordUntilItCanBeWritten_data()
 {
     QTest::addColumn<bool>("folderIsAFile");
@@ -539,6 +591,8 @@ int main(int argc, char *argv[])
         return writeOneRecord(args[2]);
     if (args.size() == 3 && args[1] == QLatin1String("--crash-before-placing"))
         return crashBeforePlacing(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("--as-pupil"))
+        return writeAsAPupil(args[2]);
     if (args.size() == 4 && args[1] == QLatin1String("--full-disk"))
         return deliverToAFullDisk(args[2], args[3]);
     JournalWriterTest test;
