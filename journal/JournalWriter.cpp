@@ -262,6 +262,7 @@ Written writeFile(const QString &folder, const QString &fileName, const QByteArr
     }
     if (file.get() < 0)
         return failed(describe(QStringLiteral("create"), EEXIST));
+    // One that cannot be removed now (a share gone) is removed later as stale.
     const auto dropTemporary = [&] { ::unlinkat(dir.get(), temporary.constData(), 0); };
 
     if (readers == Readers::Everyone && !folderHasDefaultAcl(folder) && ::fchmod(file.get(), mode) != 0) {
@@ -440,6 +441,7 @@ Written writeFile(const QString &folder, const QString &fileName, const QByteArr
     }
     if (file.get() == INVALID_HANDLE_VALUE)
         return failed(describe(QStringLiteral("create"), ERROR_FILE_EXISTS));
+    // One that cannot be removed now (a share gone) is removed later as stale.
     const auto dropTemporary = [&] { DeleteFileW(temporary.c_str()); };
 
     int e = attempt(Step::Write, folder, [&] { return writeAll(file.get(), bytes); });

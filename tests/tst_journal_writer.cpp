@@ -48,6 +48,8 @@ private slots:
     void aDropBoxItsPupilsCannotListTakesTheirRecords();
     void anUnwritableFolderSpoolsTheRecordUntilItCanBeWritten_data();
     void anUnwritableFolderSpoolsTheRecordUntilItCanBeWritten();
+    void aSpoolThatCannotKeepTheRecordLeavesItToTheFolder_data();
+    void aSpoolThatCannotKeepTheRecordLeavesItToTheFolder();
     void aRecordDeliveredBeforeIsNotDeliveredAgain();
     void twentyProgramsWritingAtOnceLeaveTwentyWholeRecords();
 };
@@ -534,6 +536,34 @@ void JournalWriterTest::anUnwritableFolderSpoolsTheRecordUntilItCanBeWritten()
     QCOMPARE(settled(nextStart), JournalSession::Outcome::Written);
     QCOMPARE(journal::readFolder(folder).size(), 2);
     QVERIFY(journal::readFolder(spool).isEmpty());
+}
+
+void JournalWriterTest::aSpoolThatCannotKeepTheRecordLeavesItToTheFolder_data()
+{
+    QTest::addColumn<bool>("folderThere");
+    QTest::addColumn<JournalSession::Outcome>("outcome");
+    // clang-format off
+    QTest::addRow("folder_there") << true << JournalSession::Outcome::Written;
+    QTest::addRow("folder_missing_too") << false << JournalSession::Outcome::Lost;
+    // clang-format on
+}
+
+void JournalWriterTest::aSpoolThatCannotKeepTheRecordLeavesItToTheFolder()
+{
+    QFETCH(bool, folderThere);
+    QFETCH(JournalSession::Outcome, outcome);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = root.filePath("journal");
+    if (folderThere)
+        QVERIFY(QDir().mkpath(folder));
+    QFile home(root.filePath("home")); // a file where the spool's folder would be
+    QVERIFY(home.open(QIODevice::WriteOnly));
+    JournalSession session(folder, root.filePath("home/spool"));
+    session.keep(someResults(), QStringLiteral("Навчання"));
+    QVERIFY(!session.spooled());
+    QCOMPARE(settled(session), outcome);
+    QCOMPARE(journal::readFolder(folder).size(), folderThere ? 1 : 0);
 }
 
 void JournalWriterTest::aRecordDeliveredBeforeIsNotDeliveredAgain()
