@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -53,6 +54,15 @@ public:
         QTimer::singleShot(kLatestMs, this, [this] { run(); });
     }
 
+    void run()
+    {
+        if (!work_)
+            return;
+        const std::function<void()> work = std::exchange(work_, nullptr);
+        deleteLater();
+        work();
+    }
+
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -63,15 +73,6 @@ protected:
     }
 
 private:
-    void run()
-    {
-        if (!work_)
-            return;
-        const std::function<void()> work = std::exchange(work_, nullptr);
-        deleteLater();
-        work();
-    }
-
     std::function<void()> work_;
 };
 
@@ -89,8 +90,14 @@ public:
             auto &results = static_cast<Form6 &>(screen);
             connect(&results, &Form6::resultsShown, session_, [this, &results] {
                 auto *grade = results.findChild<QWidget *>(QStringLiteral("Label33"));
-                new AfterPaint(grade ? grade : &results,
-                               [this, &results] { session_->keep(screens_.results(), results.modeName()); });
+                pending_ = new AfterPaint(grade ? grade : &results, [this, &results] {
+                    session_->keep(screens_.results(), results.modeName());
+                });
+            });
+            // "Вихід" at once after "Результат" still leaves the record in the spool.
+            connect(&screens_, &Screens::programEnded, this, [this] {
+                if (pending_)
+                    pending_->run();
             });
             connect(session_, &JournalSession::outcomeChanged, &results,
                     [this, &results](JournalSession::Outcome outcome) { show(results, outcome); });
@@ -130,6 +137,7 @@ private:
     Screens &screens_;
     JournalSession *session_;
     QLabel *line_ = nullptr;
+    QPointer<AfterPaint> pending_;
 };
 } // namespace
 

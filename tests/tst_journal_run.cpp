@@ -44,6 +44,7 @@ private slots:
     void theRecordHasTheFiguresOfTheResultsScreen_data();
     void theRecordHasTheFiguresOfTheResultsScreen();
     void anUnwritableFolderIsSaidInOneLineAndTheGradeStays();
+    void anExitRightAfterTheResultStillKeepsTheRecord();
     void aSlowOrHungShareNeverHoldsUpTheScreens_data();
     void aSlowOrHungShareNeverHoldsUpTheScreens();
 };
@@ -288,6 +289,19 @@ void JournalRunTest::anUnwritableFolderIsSaidInOneLineAndTheGradeStays()
     journal::attach(next.screens(), folder, spool);
     QTRY_COMPARE(journal::readFolder(folder).size(), 1);
     QTRY_VERIFY(journal::readFolder(spool).isEmpty());
+}
+
+void JournalRunTest::anExitRightAfterTheResultStillKeepsTheRecord()
+{
+    QTemporaryDir root;
+    const QString spool = root.filePath("spool");
+    Run run;
+    journal::attach(run.screens(), root.filePath("share-not-mounted"), spool);
+    namePupil(screenOf<Form1>(run), QStringLiteral("Коваль Іван"), QStringLiteral("9-В"));
+    Form6 &results = pressResult(run);
+    // "Вихід" before anything else has happened, the grade's paint included.
+    QMetaObject::invokeMethod(control<QPushButton>(&results, "Command1"), &QPushButton::click);
+    QCOMPARE(journal::readFolder(spool).size(), 1);
 }
 
 void JournalRunTest::aSlowOrHungShareNeverHoldsUpTheScreens_data()
