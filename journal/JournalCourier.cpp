@@ -42,7 +42,11 @@ void work(const std::shared_ptr<JournalCourier::Shared> &shared)
             shared->again = false;
         }
         journal::Delivery delivery = deliverDirect(shared->folder, direct);
-        const journal::Delivery spooled = journal::deliverSpool(shared->spool, shared->folder);
+        // Once the program ends, a delivery left behind stops at the next record.
+        const journal::Delivery spooled = journal::deliverSpool(shared->spool, shared->folder, [&shared] {
+            const std::lock_guard guard(shared->lock);
+            return shared->receiver != nullptr;
+        });
         delivery.delivered += spooled.delivered;
         delivery.waiting += spooled.waiting;
         if (delivery.problem.isEmpty())
@@ -52,7 +56,7 @@ void work(const std::shared_ptr<JournalCourier::Shared> &shared)
         if (JournalCourier *receiver = shared->receiver)
             QMetaObject::invokeMethod(
                 receiver, [receiver, delivery] { emit receiver->delivered(delivery); }, Qt::QueuedConnection);
-        if (!shared->again) {
+        if (!shared->again || !shared->receiver) {
             shared->running = false;
             return;
         }

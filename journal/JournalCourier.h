@@ -12,7 +12,8 @@
 // slow or hung share never holds up a screen. One delivery runs at a time; a
 // call while one runs asks for another pass after it. The thread owns copies
 // of all it needs and is never waited for: a delivery stuck on a share at exit
-// is left behind, and what it has not placed stays in the spool.
+// is left behind, stops at its next record once free, and what it has not
+// placed stays in the spool.
 class JournalCourier : public QObject
 {
     Q_OBJECT

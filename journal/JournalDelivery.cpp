@@ -50,7 +50,7 @@ Written placeRecord(const QString &folder, const Parcel &record, QString *error)
     return written;
 }
 
-Delivery deliverSpool(const QString &spool, const QString &folder)
+Delivery deliverSpool(const QString &spool, const QString &folder, const std::function<bool()> &goOn)
 {
     Delivery delivery;
     const QDir from(spool);
@@ -61,9 +61,17 @@ Delivery deliverSpool(const QString &spool, const QString &folder)
         if (delivery.problem.isEmpty())
             delivery.problem = why;
     };
-    for (const QString &name : from.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
+    const QStringList names = from.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString &name = names[i];
         if (!isRecordFileName(name))
             continue;
+        if (goOn && !goOn()) {
+            for (; i < names.size(); ++i)
+                if (isRecordFileName(names[i]))
+                    delivery.waiting << names[i];
+            return delivery;
+        }
         QFile file(from.filePath(name));
         if (file.size() > kMaxRecordBytes || !file.open(QIODevice::ReadOnly)) {
             keepWaiting(name, file.errorString());

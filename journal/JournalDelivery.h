@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The spool, the pupil's own folder that keeps every record until the school's
 // folder has it, and the delivery of what waits there.
 namespace journal {
@@ -32,7 +34,8 @@ bool spoolRecord(const QString &spool, const Parcel &record, QString *error = nu
 Written placeRecord(const QString &folder, const Parcel &record, QString *error = nullptr);
 
 // Sends every record waiting in `spool` on to `folder`, leaving the spool only
-// once placed, and going on past any that cannot go.
-Delivery deliverSpool(const QString &spool, const QString &folder);
+// once placed, and going on past any that cannot go. Before each record it asks
+// `goOn`, when given, and stops when told to: the rest stays in the spool.
+Delivery deliverSpool(const QString &spool, const QString &folder, const std::function<bool()> &goOn = {});
 
 } // namespace journal

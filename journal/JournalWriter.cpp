@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <memory>
 #include <mutex>
@@ -92,9 +91,17 @@ namespace journal {
 
 bool isTemporaryName(const QString &fileName)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^\\.lesson-[0-9a-f]{%1}\\.part$").arg(kTemporaryHexDigits));
-    return form.match(fileName).hasMatch();
+    // By hand: a delivery left running at exit must not meet a static already destroyed.
+    const QLatin1String prefix(kTemporaryPrefix);
+    const QLatin1String suffix(kTemporarySuffix);
+    if (fileName.size() != prefix.size() + kTemporaryHexDigits + suffix.size() || !fileName.startsWith(prefix)
+        || !fileName.endsWith(suffix))
+        return false;
+    for (const QChar c : QStringView(fileName).mid(prefix.size(), kTemporaryHexDigits))
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+              || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    return true;
 }
 
 void setFolderSeam(FolderSeam hook)

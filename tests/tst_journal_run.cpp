@@ -419,13 +419,16 @@ void JournalRunTest::aSlowOrHungShareNeverHoldsUpTheScreens()
     QVERIFY2(endMs < 1000, qPrintable(QString::number(endMs)));
     qInfo("hung share: first window %lld ms, \"Результат\" %lld ms, end %lld ms", startMs, pressMs, endMs);
 
-    // Let go, the left-behind delivery ends on its own and loses nothing.
+    // Let go, the delivery left behind places the record it was on and stops:
+    // the run's own record stays in the spool for the next start.
     {
         const std::lock_guard guard(share->lock);
         share->released = true;
     }
     share->letGo.notify_all();
-    QTRY_COMPARE(journal::readFolder(folder).size(), 2);
+    QTRY_COMPARE(journal::readFolder(folder).size(), 1);
+    QTRY_COMPARE(journal::readFolder(spool).size(), 1);
+    QCOMPARE(journal::readFolder(spool).value(0).reading.record->pupil, QStringLiteral("Коваль Іван"));
     QTRY_COMPARE(share->inside.load(), 0);
 }
 
