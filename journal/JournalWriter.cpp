@@ -480,7 +480,8 @@ Written writeFile(const QString &folder, const QString &fileName, const QByteArr
 
 int removeStaleTemporaries(const QString &folder, qint64 minAgeSeconds)
 {
-    // Only the account's own: on a share the others' are not this account's to remove.
+    // Whose this account may remove is the folder's ACL's to say: with CREATOR
+    // OWNER the only right to delete, as the README gives it, its own alone.
     const QDir dir(folder);
     int removed = 0;
     const QDateTime now = QDateTime::currentDateTimeUtc();
