@@ -1,6 +1,8 @@
 #include "journal/JournalSession.h"
 
-#include "journal/JournalWriter.h"
+#include "journal/JournalCourier.h"
+#include "journal/JournalDelivery.h"
+#include "ui/Timer.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -8,8 +10,16 @@
 #include <QUuid>
 
 JournalSession::JournalSession(const QString &folder, const QString &spool, QObject *parent)
-    : QObject(parent), folder_(folder), spool_(spool)
-{}
+    : QObject(parent), folder_(folder), spool_(spool), courier_(new JournalCourier(spool, folder, this)),
+      deadline_(new Timer("JournalDeadline", kDeadlineMs, this))
+{
+    connect(courier_, &JournalCourier::delivered, this, &JournalSession::takeDelivery);
+    connect(deadline_, &QTimer::timeout, this, [this] {
+        deadline_->setEnabled(false);
+        if (outcome_ == Outcome::Sending)
+            setOutcome(spooled_ ? Outcome::Waiting : Outcome::Lost);
+    });
+}
 
 QString JournalSession::defaultSpool()
 {
@@ -23,12 +33,12 @@ void JournalSession::setPupil(const QString &name, const QString &className)
     className_ = className;
 }
 
-int JournalSession::deliverWaiting()
+void JournalSession::deliverWaiting()
 {
-    return journal::deliverSpool(spool_, folder_);
+    courier_->deliver();
 }
 
-JournalSession::Outcome JournalSession::keep(const Module1 &store, const QString &mode)
+void JournalSession::keep(const Module1 &store, const QString &mode)
 {
     JournalRecord r = journal::recordOf(store, pupil_, className_, mode);
     r.id = QUuid::createUuid().toString(QUuid::Id128);
@@ -39,12 +49,34 @@ JournalSession::Outcome JournalSession::keep(const Module1 &store, const QString
     r.version = QStringLiteral(LESSON_VERSION);
     last_ = r;
 
-    deliverWaiting();
-    const QString name = journal::fileNameOf(r);
-    const QByteArray bytes = journal::toJson(r);
-    if (journal::writeFile(folder_, name, bytes) != journal::Written::Failed)
-        return Outcome::Written;
-    if (!spool_.isEmpty() && journal::spoolFile(spool_, name, bytes) != journal::Written::Failed)
-        return Outcome::Waiting;
-    return Outcome::Lost;
+    const journal::Parcel parcel{journal::fileNameOf(r), journal::toJson(r)};
+    lastName_ = parcel.name;
+    spooled_ = journal::spoolRecord(spool_, parcel);
+    setOutcome(Outcome::Sending);
+    deadline_->setEnabled(true);
+    if (spooled_)
+        courier_->deliver();
+    else
+        courier_->deliver({parcel});
+}
+
+void JournalSession::takeDelivery(const journal::Delivery &delivery)
+{
+    if (lastName_.isEmpty() || outcome_ == Outcome::Written)
+        return;
+    if (delivery.delivered.contains(lastName_)) {
+        deadline_->setEnabled(false);
+        setOutcome(Outcome::Written);
+    } else if (delivery.waiting.contains(lastName_)) {
+        deadline_->setEnabled(false);
+        setOutcome(spooled_ ? Outcome::Waiting : Outcome::Lost);
+    }
+}
+
+void JournalSession::setOutcome(Outcome outcome)
+{
+    if (outcome == outcome_)
+        return;
+    outcome_ = outcome;
+    emit outcomeChanged(outcome);
 }

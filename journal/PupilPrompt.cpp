@@ -3,6 +3,7 @@
 #include "journal/PupilName.h"
 #include "ui/DesignButton.h"
 #include "ui/DesignScreen.h"
+#include "ui/LiveNotice.h"
 #include "ui/VbColour.h"
 
 #include <QFormLayout>
@@ -42,6 +43,8 @@ PupilPrompt::PupilPrompt(QWidget *parent) : QFrame(parent)
     problem_ = textLabel({}, this);
     problem_->setObjectName(QStringLiteral("PupilProblem"));
     vb::setTextColour(problem_, vb::Red);
+    problem_->hide();
+    ui::makeLiveNotice(problem_); // the refusal is heard as it appears, wherever the focus is
     accept_ = new DesignButton(QStringLiteral("Далі"), this); // Enter presses it, as every button of the lesson
     accept_->setObjectName(QStringLiteral("PupilAccept"));
     accept_->setAutoDefault(false);
@@ -86,14 +89,17 @@ void PupilPrompt::open()
 void PupilPrompt::tryAccept()
 {
     const QString name = journal::tidied(name_->text());
-    const QString className = journal::tidied(class_->text());
+    const QString className = journal::tidiedClass(class_->text());
     QString problem = journal::nameProblem(name);
     QLineEdit *wrong = name_;
     if (problem.isEmpty()) {
         problem = journal::classProblem(className);
         wrong = class_;
     }
-    problem_->setText(problem);
+    // The box in the wrong carries the refusal too, and says it when the focus comes back to it.
+    for (QLineEdit *box : {name_, class_})
+        box->setAccessibleDescription(box == wrong ? problem : QString());
+    ui::announce(problem_, problem);
     if (!problem.isEmpty()) {
         wrong->setFocus(Qt::OtherFocusReason);
         return;

@@ -198,7 +198,9 @@ void JournalRecordTest::pupilName_data()
     QTest::addRow("too_long") << QString(61, QChar(u'а')) << false
                               << "Прізвище та ім'я задовгі: не більше 60 знаків.";
     QTest::addRow("latin") << "Ivan Petrenko" << false
-                           << "У прізвищі та імені можуть бути лише українські літери, апостроф, дефіс і пробіл.";
+                           << "У прізвищі та імені є латинські літери: перемкни розкладку клавіатури на українську.";
+    QTest::addRow("latin_and_digit") << "Ivan 2" << false
+                                     << "У прізвищі та імені можуть бути лише українські літери, апостроф, дефіс і пробіл.";
     QTest::addRow("russian_letter") << "Эмма" << false
                                     << "У прізвищі та імені можуть бути лише українські літери, апостроф, дефіс і пробіл.";
     QTest::addRow("markup") << "<b>Іван</b>" << false
@@ -208,8 +210,13 @@ void JournalRecordTest::pupilName_data()
     QTest::addRow("class_spaced") << "11 Б" << true << "";
     QTest::addRow("class_empty") << "" << true << "Впиши свій клас, наприклад 10-А.";
     QTest::addRow("class_too_long") << "10-А 10-Б 10-В" << true << "Назва класу задовга: не більше 12 знаків.";
-    QTest::addRow("class_latin") << "10-A" << true
-                                 << "У назві класу можуть бути лише цифри, українські літери, дефіс і пробіл.";
+    QTest::addRow("class_latin_look_alike") << "10-A" << true << "";
+    QTest::addRow("class_latin_capitals") << "ABCEHIKMOPTX" << true << "";
+    QTest::addRow("class_latin_small") << "abcehikmoptx" << true << "";
+    QTest::addRow("class_latin_other") << "10-D" << true
+                                       << "У назві класу є латинські літери: перемкни розкладку клавіатури на українську.";
+    QTest::addRow("class_latin_and_sign") << "10-D+" << true
+                                          << "У назві класу можуть бути лише цифри, українські літери, дефіс і пробіл.";
     // clang-format on
 }
 
@@ -218,7 +225,7 @@ void JournalRecordTest::pupilName()
     QFETCH(QString, typed);
     QFETCH(bool, isClass);
     QFETCH(QString, problem);
-    const QString tidy = journal::tidied(typed);
+    const QString tidy = isClass ? journal::tidiedClass(typed) : journal::tidied(typed);
     QCOMPARE(isClass ? journal::classProblem(tidy) : journal::nameProblem(tidy), problem);
 }
 
