@@ -194,8 +194,9 @@ void JournalItemsRunTest::theItemsAreWhatTheScreensMarked()
     click(control(&menu, lessonmap::Menu::results));
     click(control(&screenOf<Form6>(run), lessonmap::Results::result));
 
+    // The record reaches the folder from a thread of its own, once the grade is painted.
+    QTRY_COMPARE(journal::readFolder(dir.path()).size(), 1);
     const QList<JournalEntry> entries = journal::readFolder(dir.path());
-    QCOMPARE(entries.size(), 1);
     QVERIFY2(entries[0].reading.record, qPrintable(entries[0].reading.problem));
     const JournalRecord &r = *entries[0].reading.record;
     QCOMPARE(r.locale, locale.name());
