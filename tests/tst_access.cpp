@@ -118,6 +118,12 @@ private slots:
     void wayOnListsTheWrongItems();
     void testMarksAreSpoken();
     void noticesAreNotRepeated();
+    void theAboutPanelTakesTheFocus();
+    void theChosenModeIsSpoken_data();
+    void theChosenModeIsSpoken();
+    void equalsSpeaksTheResult();
+    void signsAreSpokenInWords_data();
+    void signsAreSpokenInWords();
     void markingWritesReadableLines_data();
     void markingWritesReadableLines();
     void focusIsFramedOnTheGreen_data();
@@ -221,6 +227,7 @@ void AccessTest::namesSayWhereTheControlIs_data()
     QTest::addRow("turnover") << "Form4" << "Text1" << "Зовнішньоторговий оборот, у мільйонах доларів" << "Задача 1.";
     QTest::addRow("exchange") << "Form4" << "Text3" << "Скільки гривень потрібно для обміну?" << "Задача 2.";
     QTest::addRow("england") << "Form4" << "Text13" << "Англія, " << "Задача 4.";
+    QTest::addRow("clear") << "Form4" << "Command8" << "Очистити калькулятор" << "";
     QTest::addRow("first_number") << "Form4" << "Text5" << "Калькулятор, перше число" << "Уведіть перше число";
     QTest::addRow("sign") << "Form4" << "Text6" << "Калькулятор, знак дії" << "плюс, мінус";
     QTest::addRow("equals") << "Form4" << "Command4" << "Дорівнює" << "";
@@ -421,13 +428,15 @@ void AccessTest::resultsAreReachedByTab()
     click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command11"));
     click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command8"));
     DesignScreen &form = screenNamed(run.screens(), "Form6");
+    // The instruction on screen is the design's; the screen is named for what it shows.
+    QCOMPARE(accessibleName(&form), QString("Результати уроку"));
     // No notes are open: "Закрити конспект" closes nothing and is passed over.
     QVERIFY(!tabTo(&form, "Command3"));
     QVERIFY(tabTo(&form, "Command4"));
     pressKey(Qt::Key_Space);
     auto *grade = control<QLabel>(&form, "Label33");
     QCOMPARE(focused(), grade);
-    QCOMPARE(accessibleName(grade), grade->text());
+    QCOMPARE(accessibleName(grade), QString("Оцінка 1, смуга чорна"));
     QVERIFY2(
         description(grade).startsWith("Всього, загальна кількість 28, виконаних завдань 0, відсоток виконання 0"),
         qPrintable(description(grade)));
@@ -435,11 +444,13 @@ void AccessTest::resultsAreReachedByTab()
         QVERIFY2(tabTo(&form, row), row);
         QVERIFY2(accessibleName(focused()).contains(", виконаних завдань 0, відсоток виконання 0"),
                  qPrintable(accessibleName(focused())));
-        QVERIFY2(accessibleName(focused()).endsWith("час виконання, хвилин 0, секунд 0"),
+        QVERIFY2(accessibleName(focused()).endsWith("час виконання 0 хвилин 0 секунд"),
                  qPrintable(accessibleName(focused())));
     }
     QVERIFY(tabTo(&form, "Command5"));
     pressKey(Qt::Key_Space);
+    // The notes take the focus, to be read from their start.
+    QCOMPARE(focused(), control(&form, "Text1"));
     QVERIFY(tabTo(&form, "Command3"));
     pressKey(Qt::Key_Space);
     QVERIFY(!tabTo(&form, "Command3"));
@@ -625,6 +636,88 @@ void AccessTest::noticesAreNotRepeated()
     QVERIFY(!accessible(control(&form, "Label9"))->state().checked);
 }
 
+// The about text is read where it opens, and Tab goes from it to its "Ok".
+void AccessTest::theAboutPanelTakesTheFocus()
+{
+    Run run;
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    QVERIFY(tabTo(&menu, "Command9"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(focused(), control(&menu, "Text1"));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focused(), control(&menu, "Command10"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(focused(), control(&menu, "Command9"));
+}
+
+void AccessTest::theChosenModeIsSpoken_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    QTest::addRow("learning") << "Command11" << "Обрано режим навчання";
+    QTest::addRow("testing") << "Command12" << "Обрано режим тестування";
+    // clang-format on
+}
+
+void AccessTest::theChosenModeIsSpoken()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, said);
+    Run run;
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    QWidget *news = control(&menu, "ModeNews");
+    ShowCounter heard(news);
+    QVERIFY(tabTo(&menu, button));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(accessible(news)->role(), QAccessible::Notification);
+    QCOMPARE(accessibleName(news), said);
+    QCOMPARE(heard.shows, 1);
+}
+
+// The focus stays on "=", whose name is all a reader would say of it.
+void AccessTest::equalsSpeaksTheResult()
+{
+    Run run;
+    DesignScreen &form = lessonmap::open(run, lessonmap::exercise(ScreenId::Problems), lessonmap::Mode::Testing);
+    QWidget *news = control(&form, "CalculatorNews");
+    ShowCounter heard(news);
+    tabAndTypeInto(&form, "Text5", "900");
+    tabAndTypeInto(&form, "Text6", "/");
+    tabAndTypeInto(&form, "Text7", "6");
+    QVERIFY(tabTo(&form, "Command4"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(accessible(news)->role(), QAccessible::Notification);
+    QCOMPARE(accessibleName(news), "Результат " + control<QLineEdit>(&form, "Text8")->text());
+    QVERIFY2(accessibleName(news).startsWith("Результат 150"), qPrintable(accessibleName(news)));
+    QCOMPARE(heard.shows, 1);
+}
+
+void AccessTest::signsAreSpokenInWords_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    QTest::addRow("millions_of_dollars") << "становив 14948 млн дол. США, а" << "становив 14948 мільйонів доларів США, а";
+    QTest::addRow("millions_with_dot") << "1160 млн. дол." << "1160 мільйонів доларів";
+    QTest::addRow("division") << "900 : 6 = 150" << "900 поділити на 6 дорівнює 150";
+    QTest::addRow("product") << "350 × 6 = 2100" << "350 помножити на 6 дорівнює 2100";
+    QTest::addRow("difference") << "520 − 640 = −120" << "520 мінус 640 дорівнює −120";
+    QTest::addRow("sum") << "520 + 640" << "520 плюс 640";
+    QTest::addRow("about") << "80 : 60 ≈ 1,33" << "80 поділити на 60 приблизно дорівнює 1,33";
+    QTest::addRow("no_break_spaces") << "курс\u00a0— 6\u00a0гривень" << "курс — 6 гривень";
+    QTest::addRow("colon_in_words") << "Задача 1: обчисліть" << "Задача 1, обчисліть";
+    QTest::addRow("brackets") << "8 гривень (курс умовний)." << "8 гривень курс умовний.";
+    // clang-format on
+}
+
+void AccessTest::signsAreSpokenInWords()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    QCOMPARE(ui::spokenName(shown), said);
+}
+
 void AccessTest::markingWritesReadableLines_data()
 {
     QTest::addColumn<QString>("screen");
@@ -662,7 +755,9 @@ void AccessTest::markingWritesReadableLines()
     QVERIFY2(label->text().startsWith(begins), qPrintable(label->text()));
     // A label reads as its text, and a change of its text goes out as a change of its
     // name (scripts/atspi-check.sh hears it on the real bus; offscreen has none).
-    QCOMPARE(accessibleName(label), label->text());
+    // The grade's name also says the colour of its band.
+    const QString said = accessibleName(label);
+    QVERIFY2(said == label->text() || said.startsWith(label->text().simplified() + ", смуга "), qPrintable(said));
     QCOMPARE(accessible(label)->role(), QAccessible::StaticText);
 }
 
