@@ -300,6 +300,8 @@ void AccessTest::namesReadWithoutPunctuation()
 // the question too, every cell its option's text without the Latin letter.
 void AccessTest::everyOptionCarriesItsQuestion()
 {
+    // The questions' labels in the order of the questions.
+    const char *kQuestionLabels[] = {"Label2", "Label7", "Label9", "Label8", "Label10"};
     Run run;
     DesignScreen &form = screenNamed(run.screens(), "Form2");
     for (int q = 0; q < 5; ++q) {
@@ -314,6 +316,12 @@ void AccessTest::everyOptionCarriesItsQuestion()
             QVERIFY2(said.contains(ui::spokenName(stem)) == (k == 0), qPrintable(said));
             QVERIFY2(!said.contains(QRegularExpression("[A-D]\\)")), qPrintable(said));
         }
+        // Read as a whole, the question names its options as its cells do.
+        const QString question = accessibleName(control(&form, kQuestionLabels[q]));
+        QVERIFY2(question.startsWith(QString::number(q + 1) + ". "), qPrintable(question));
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(question.contains(QString("\nваріант %1 з 4, ").arg(k + 1)), qPrintable(question));
+        QVERIFY2(!question.contains(QRegularExpression("[A-D]\\)")), qPrintable(question));
     }
 }
 

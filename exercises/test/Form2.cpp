@@ -153,6 +153,17 @@ void Form2::setUpAccess()
         }
         order << cells_[c];
     }
+    // A question read as a whole names its options as the cells do.
+    for (QuestionLabel *question : questions_) {
+        QStringList said = question->text().split(QLatin1Char('\n'));
+        for (qsizetype k = 0; k < kOptions && k < said.size(); ++k) {
+            QString &line = said[said.size() - kOptions + k];
+            line = optionName(int(k)) + QStringLiteral(", ") + line.remove(optionLetter);
+        }
+        for (QString &line : said)
+            line = ui::spokenName(line);
+        question->setAccessibleName(said.join(QLatin1Char('\n')));
+    }
     wrongAnswers_ = new WrongAnswersList(wrongList_, QStringLiteral("Неправильно виконані завдання"));
     markNews_ = new Announcer(this, QStringLiteral("MarkNews"));
     order << wrongList_ << back_ << done_ << notesTabChain() << next_;
