@@ -165,7 +165,7 @@ bool isMouseButtonEvent(QEvent::Type type)
 } // namespace
 
 WrongAnswersList::WrongAnswersList(QListWidget *list, const QString &heading)
-    : QObject(list), list_(list), heading_(heading)
+    : QObject(list), list_(list), viewport_(list->viewport()), heading_(heading)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(wrongAnswersFactory);
@@ -176,7 +176,7 @@ WrongAnswersList::WrongAnswersList(QListWidget *list, const QString &heading)
     if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(list_))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     list_->installEventFilter(this);
-    list_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 QList<int> WrongAnswersList::questionRows() const
@@ -207,15 +207,16 @@ void WrongAnswersList::filled()
 
 bool WrongAnswersList::eventFilter(QObject *watched, QEvent *event)
 {
-    const QList<int> rows = questionRows();
-    if (watched == list_->viewport()) {
+    // The list is asked only for the events below: the viewport goes on
+    // sending others while the list is being destroyed.
+    if (watched == viewport_) {
         if (!isMouseButtonEvent(event->type()))
             return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             const QListWidgetItem *item = list_->itemAt(mouse->position().toPoint());
             list_->setFocus(Qt::MouseFocusReason);
-            if (item && rows.contains(list_->row(item)))
+            if (item && questionRows().contains(list_->row(item)))
                 makeCurrent(list_->row(item), true);
         }
         return true;
@@ -228,6 +229,7 @@ bool WrongAnswersList::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
+    const QList<int> rows = questionRows();
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || rows.isEmpty())
         return false;
     const qsizetype at = std::max<qsizetype>(0, rows.indexOf(list_->currentRow()));

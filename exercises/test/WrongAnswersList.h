@@ -5,6 +5,7 @@
 #include <QString>
 
 class QListWidget;
+class QWidget;
 
 // The list of questions not answered right, as a pupil reaches it by keys and a
 // screen reader reads it. The list shows its heading on its first two lines,
@@ -35,5 +36,6 @@ private:
     void tellFocus();
 
     QListWidget *list_;
+    QWidget *viewport_;
     QString heading_;
 };
