@@ -597,6 +597,9 @@ void AccessTest::wayOnListsTheWrongItems()
     QCOMPARE(accessibleName(control(&form, right)), rightName + ", правильно");
     QVERIFY2(accessibleName(control(&form, wrong)).endsWith(", неправильно"),
              qPrintable(accessibleName(control(&form, wrong))));
+    // A test question's verdict is on the pupil's mark alone, not on every option.
+    if (ScreenId(exercise) == ScreenId::Test)
+        QCOMPARE(accessibleName(control(&form, "Text4")), QString("Питання 1, варіант 4 з 4"));
 }
 
 void AccessTest::testMarksAreSpoken()

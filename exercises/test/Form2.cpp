@@ -243,8 +243,12 @@ Score Form2::markAnswers()
     for (int q = 0; q < kQuestions; ++q) {
         if (result.right[q])
             vb::setTextColour(cells_[rightCell(q)], vb::Green);
+        // The verdict is heard on the pupil's mark, or, with none, where the question is read.
+        int answer = cellOf(q, 0);
         for (int k = 0; k < kOptions; ++k)
-            tellVerdict(cells_[cellOf(q, k)], result.right[q], QStringLiteral("питання %1").arg(q + 1));
+            if (answers_.text(cellOf(q, k)) == kMark)
+                answer = cellOf(q, k);
+        tellVerdict(cells_[answer], result.right[q], QStringLiteral("питання %1").arg(q + 1));
     }
     wrongList_->setVisible(result.listShown);
     count_->setText(result.countCaption);
