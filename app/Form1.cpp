@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "content/CourseText.h"
 #include "journal/PupilPrompt.h"
+#include "ui/Announcer.h"
 #include "ui/PersistentCanvas.h"
 #include "ui/Timer.h"
 
@@ -112,10 +113,14 @@ void Form1::addAboutPanel()
         aboutText_->show();
         aboutOk_->show();
         aboutOk_->raise();
+        aboutText_->setFocus(Qt::OtherFocusReason);
     });
     connect(aboutOk_, &QPushButton::clicked, this, [this] {
+        const bool focusInPanel = aboutText_->hasFocus() || aboutOk_->hasFocus();
         aboutText_->hide();
         aboutOk_->hide();
+        if (focusInPanel)
+            about_->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -137,9 +142,12 @@ void Form1::addAnimation()
 }
 
 // The buttons already read by their captions, in the order they were made: the
-// menu column, then the bottom row, then the about panel.
+// menu column, then the bottom row; the about panel right after its button.
 void Form1::setUpAccess()
 {
+    setTabOrder(about_, aboutText_);
+    setTabOrder(aboutText_, aboutOk_);
+    modeNews_ = new Announcer(this, QStringLiteral("ModeNews"));
     setAccessibleName(lessonNumber_->text());
     aboutText_->setAccessibleName(about_->text());
     aboutOk_->setAccessibleName(QStringLiteral("Гаразд"));
@@ -265,6 +273,7 @@ void Form1::chooseLearning()
     learning_->setEnabled(false);
     testing_->setEnabled(false);
     modeName_->setText(kLearning);
+    modeNews_->say(QStringLiteral("Обрано режим навчання"));
     // The first reference to a screen creates it, so this order is also the
     // order in which the screens come into being.
     screens_.screen(ScreenId::Results).showStudyMode(kLearning);
@@ -284,6 +293,7 @@ void Form1::chooseTesting()
     // Only the results screen takes part in testing mode, and so only it is created here.
     screens_.screen(ScreenId::Results).withholdNotes();
     modeName_->setText(kTesting);
+    modeNews_->say(QStringLiteral("Обрано режим тестування"));
     screens_.screen(ScreenId::Results).showStudyMode(kTesting);
     showMenuColumn();
 }

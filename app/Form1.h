@@ -5,6 +5,7 @@
 
 #include <QList>
 
+class Announcer;
 class Screens;
 class QLabel;
 class QPushButton;
@@ -72,6 +73,7 @@ private:
     QPushButton *firstTask_;    // Command1
     QTextEdit *aboutText_;      // Text1
     QPushButton *aboutOk_;      // Command10
+    Announcer *modeNews_;       // says which mode was chosen
     Timer *ringsTimer_;         // Timer1
     Timer *eraseTimer_;         // Timer2
     Timer *slideTimer_;         // Timer3

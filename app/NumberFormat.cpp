@@ -63,4 +63,14 @@ QString countText(int count)
     return QLatin1Char(' ') + QString::number(count);
 }
 
+QString counted(int n, const QString &one, const QString &few, const QString &many)
+{
+    const int lastTwo = n % 100;
+    const int last = n % 10;
+    const QString &noun = last == 1 && lastTwo != 11               ? one
+        : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? few
+                                                                   : many;
+    return QString::number(n) + QLatin1Char(' ') + noun;
+}
+
 } // namespace numfmt

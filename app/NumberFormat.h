@@ -26,4 +26,8 @@ QString nearestWhole(double value);
 // A count after a caption: the number with one leading space, the place of a sign.
 QString countText(int count);
 
+// A number with its noun agreed as Ukrainian counts: `one` after 1, 21, 31…,
+// `few` after 2–4, 22–24…, `many` after the rest ("1 хвилина", "3 хвилини", "11 хвилин").
+QString counted(int n, const QString &one, const QString &few, const QString &many);
+
 } // namespace numfmt

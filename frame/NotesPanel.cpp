@@ -46,6 +46,8 @@ void NotesPanel::openNotes()
         box_->show();
     }
     cover(true);
+    // The pupil reads on from where the notes opened, as a screen reader does.
+    box_->setFocus(Qt::OtherFocusReason);
 }
 
 void NotesPanel::closeNotes()

@@ -1,5 +1,7 @@
 #include "results/Form6.h"
 
+#include "app/NumberFormat.h"
+#include "results/Grade.h"
 #include "results/ResultsSummary.h"
 
 #include <QLabel>
@@ -130,7 +132,8 @@ void Form6::addTable()
 // hands the focus to the grade, which a screen reader then speaks.
 void Form6::setUpAccess()
 {
-    setAccessibleName(instruction_->text());
+    // The instruction is the design's; the screen's spoken name says what it is.
+    setAccessibleName(QStringLiteral("Результати уроку"));
     QList<QWidget *> order;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         rows_[i].task->setFocusPolicy(Qt::TabFocus);
@@ -161,7 +164,12 @@ void Form6::nameRow(std::size_t row)
     if (const QString percent = r.percent->text().trimmed(); !percent.isEmpty())
         parts << QStringLiteral("відсоток виконання ") + percent;
     if (const QStringList time = r.time->text().trimmed().split(QLatin1Char(':')); time.size() == 2)
-        parts << QStringLiteral("час виконання, хвилин %1, секунд %2").arg(time[0].toInt()).arg(time[1].toInt());
+        parts << QStringLiteral("час виконання ")
+                + numfmt::counted(time[0].toInt(), QStringLiteral("хвилина"), QStringLiteral("хвилини"),
+                                  QStringLiteral("хвилин"))
+                + QLatin1Char(' ')
+                + numfmt::counted(time[1].toInt(), QStringLiteral("секунда"), QStringLiteral("секунди"),
+                                  QStringLiteral("секунд"));
     r.task->setAccessibleName(parts.join(QStringLiteral(", ")));
 }
 
@@ -199,7 +207,11 @@ void Form6::showResults()
     grade_->setText(summary.grade.caption);
     for (std::size_t i = 0; i < rows_.size(); ++i)
         nameRow(i);
-    grade_->setAccessibleName(grade_->text());
+    // The band beside the grade is a colour alone: the grade's name says it.
+    QString gradeSaid = grade_->text().simplified();
+    if (const QString band = results::bandColourName(summary.grade.value); !band.isEmpty())
+        gradeSaid += QStringLiteral(", смуга ") + band;
+    grade_->setAccessibleName(gradeSaid);
     grade_->setAccessibleDescription(total.task->accessibleName());
 
     QPushButton *openNotes = notes().openButton();

@@ -36,6 +36,20 @@ std::optional<VbColour> bandColour(double gradeValue)
     return vb::Green;
 }
 
+QString bandColourName(double gradeValue)
+{
+    const std::optional<VbColour> band = bandColour(gradeValue);
+    if (!band)
+        return {};
+    if (*band == vb::Black)
+        return QStringLiteral("чорна");
+    if (*band == kBrown)
+        return QStringLiteral("коричнева");
+    if (*band == vb::Red)
+        return QStringLiteral("червона");
+    return QStringLiteral("зелена");
+}
+
 Grade gradeFor(int totalCorrect)
 {
     Grade grade;

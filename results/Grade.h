@@ -22,4 +22,7 @@ Grade gradeFor(int totalCorrect);
 // to the even neighbour; grades off the scale have no colour.
 std::optional<VbColour> bandColour(double gradeValue);
 
+// That colour in words, as the band is spoken ("зелена"); empty with no colour.
+QString bandColourName(double gradeValue);
+
 } // namespace results

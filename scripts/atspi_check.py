@@ -265,7 +265,7 @@ def main():
         ("Кросворд", "Розгадай кросворд", 58, "Меню"),
         ("Тест", "Тест", 22, "Назад"),
         ("Задача", "Розв'яжи задачі", 18, "Назад"),
-        ("Результати уроку", "Нажми кнопку результат і повідом учителя", 4, None),
+        ("Результати уроку", "Результати уроку", 4, None),
     ]:
         press(frame, menu_button)
         check_screen(frame, screen_name, at_least)
@@ -278,7 +278,7 @@ def main():
     grade = [acc.name for acc in descendants(front_screen(frame)) if acc.name.startswith("Оцінка")]
     if not grade:
         fail("the grade cannot be read as text")
-    check_screen(frame, "Нажми кнопку результат і повідом учителя", 4)
+    check_screen(frame, "Результати уроку", 4)
     print("atspi-check: the grade reads %r" % grade[0])
     print("atspi-check: passed")
 
@@ -353,16 +353,32 @@ def check_options_carry_question(frame):
     """Each question reaches the pupil with its first option; every option says its text."""
     labels = [acc for acc in descendants(front_screen(frame)) if acc.getRole() == pyatspi.ROLE_LABEL]
     for q in range(1, 6):
-        options = [find(frame, "Питання %d, варіант %s" % (q, letter), pyatspi.ROLE_TEXT) for letter in "АБВГ"]
+        options = [find(frame, "Питання %d, варіант %d з 4" % (q, k), pyatspi.ROLE_TEXT) for k in range(1, 5)]
         if any(not o.description for o in options):
             fail("an option of question %d has no description" % q)
         shown = [acc.name for acc in labels if acc.name.startswith("%d. " % q)]
         if not shown:
             fail("question %d is not on the screen as text" % q)
-        stem = shown[0].split("\n")[0].split(" ", 1)[1]
+        # The description is the spoken form: its first words are the question's.
+        stem = " ".join(shown[0].split("\n")[0].split(" ", 1)[1].split()[:3])
         if not options[0].description.startswith(stem):
             fail("the first option of question %d does not carry its question: %r" % (q, options[0].description))
     print("atspi-check: every test question reaches the keyboard with its options")
+    check_wrong_answers_list(frame)
+
+
+def check_wrong_answers_list(frame):
+    """After "Готово" the wrong questions are the list's items; its heading lines are not."""
+    press(frame, "Готово")
+    pump(0.5)
+    lists = [acc for acc in descendants(front_screen(frame)) if acc.getRole() == pyatspi.ROLE_LIST]
+    if len(lists) != 1 or not lists[0].name.startswith("Неправильно виконані завдання, питання 1"):
+        fail("no list of wrong questions after marking: %r" % [acc.name for acc in lists])
+    items = [lists[0].getChildAtIndex(i) for i in range(lists[0].childCount)]
+    said = [item.name for item in items if item is not None]
+    if said != ["Питання %d" % q for q in range(1, 6)]:
+        fail("the list of wrong questions reads %r" % said)
+    print("atspi-check: the list of wrong questions reads %r" % said)
 
 
 def check_problem4_figures(frame):

@@ -7,6 +7,7 @@
 #include "app/Form1.h"
 #include "exercises/problems/Form4.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +22,7 @@ struct SeenMessage {
     QMessageBox::Icon icon;
     QString secondNumberWhileOpen;  // Text7 while the message is up
     bool buttonShownAsItIs = false; // the window shows the clicked button as it draws itself then
+    QString okSaid;                 // what a screen reader calls its OK button
 };
 
 // Whether the window's own pixels show the button as it would draw itself now,
@@ -56,8 +58,11 @@ inline QList<SeenMessage> clickAnsweringMessages(QPushButton *button, QLineEdit 
             return;
         }
         answered = box;
-        seen.append({box->text(), box->windowTitle(), box->icon(), secondNumber->text(), shownAsItIs(button)});
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        QAccessibleInterface *okAccessible = ok ? QAccessible::queryAccessibleInterface(ok) : nullptr;
+        seen.append({box->text(), box->windowTitle(), box->icon(), secondNumber->text(), shownAsItIs(button),
+                     okAccessible ? okAccessible->text(QAccessible::Name) : QString()});
+        if (ok)
             QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
     });
     answerer.start();

@@ -1,4 +1,5 @@
 #include "support/KeyboardDrive.h"
+#include "support/LessonAnswers.h"
 #include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
@@ -8,6 +9,7 @@
 #include "results/Form6.h"
 #include "ui/FocusMark.h"
 #include "ui/ScreenStack.h"
+#include "ui/SpokenName.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -18,6 +20,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
+
+#ifdef LESSON_QPA_ACCESSIBILITY
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
 
 namespace {
 
@@ -104,7 +112,18 @@ private slots:
     void theWayOnCarriesTheResult_data();
     void theWayOnCarriesTheResult();
     void resultsAreReachedByTab();
+    void wrongAnswersListReadsNumbers_data();
     void wrongAnswersListReadsNumbers();
+    void wayOnListsTheWrongItems_data();
+    void wayOnListsTheWrongItems();
+    void testMarksAreSpoken();
+    void noticesAreNotRepeated();
+    void theAboutPanelTakesTheFocus();
+    void theChosenModeIsSpoken_data();
+    void theChosenModeIsSpoken();
+    void equalsSpeaksTheResult();
+    void signsAreSpokenInWords_data();
+    void signsAreSpokenInWords();
     void markingWritesReadableLines_data();
     void markingWritesReadableLines();
     void focusIsFramedOnTheGreen_data();
@@ -198,17 +217,18 @@ void AccessTest::namesSayWhereTheControlIs_data()
         << "Form3" << "Text20" << "Слово 4, 5 літер, літера 1, слово 9, 8 літер, літера 4" << "4. ";
     QTest::addRow("cell_crossing_last") << "Form3" << "Text56"
                                         << "Слово 8, 8 літер, літера 8, слово 9, 8 літер, літера 8" << "8. ";
-    QTest::addRow("option_first") << "Form2" << "Text1" << "Питання 1, варіант А" << "";
-    QTest::addRow("option_right") << "Form2" << "Text3" << "Питання 1, варіант В" << "";
-    QTest::addRow("option_last") << "Form2" << "Text20" << "Питання 5, варіант Г" << "";
+    QTest::addRow("option_first") << "Form2" << "Text1" << "Питання 1, варіант 1 з 4" << "";
+    QTest::addRow("option_right") << "Form2" << "Text3" << "Питання 1, варіант 3 з 4" << "";
+    QTest::addRow("option_last") << "Form2" << "Text20" << "Питання 5, варіант 4 з 4" << "";
     QTest::addRow("wrong_list") << "Form2" << "List1" << "Неправильно виконані завдання" << "";
-    QTest::addRow("definition_top") << "Form5" << "Label6" << "Визначення 1, " << "Пробіл бере визначення";
+    QTest::addRow("definition_top") << "Form5" << "Label6" << "Визначення 1, " << "Пробіл або Enter бере визначення.";
     QTest::addRow("definition_bottom") << "Form5" << "Label7" << "Визначення 5, " << "";
     QTest::addRow("target_empty") << "Form5" << "Label14" << "Поле для терміна Мито, порожнє" << "";
     QTest::addRow("turnover") << "Form4" << "Text1" << "Зовнішньоторговий оборот, у мільйонах доларів" << "Задача 1.";
     QTest::addRow("exchange") << "Form4" << "Text3" << "Скільки гривень коштують ці долари?" << "Задача 2.";
     QTest::addRow("england") << "Form4" << "Text13" << "Англія, " << "Задача 4.";
-    QTest::addRow("first_number") << "Form4" << "Text5" << "Калькулятор, перше число" << "Введіть число1";
+    QTest::addRow("clear") << "Form4" << "Command8" << "Очистити калькулятор" << "";
+    QTest::addRow("first_number") << "Form4" << "Text5" << "Калькулятор, перше число" << "Уведіть перше число";
     QTest::addRow("sign") << "Form4" << "Text6" << "Калькулятор, знак дії" << "плюс, мінус";
     QTest::addRow("equals") << "Form4" << "Command4" << "Дорівнює" << "";
     QTest::addRow("notes") << "Form3" << "Text57" << "Конспект" << "";
@@ -280,6 +300,8 @@ void AccessTest::namesReadWithoutPunctuation()
 // the question too, every cell its option's text without the Latin letter.
 void AccessTest::everyOptionCarriesItsQuestion()
 {
+    // The questions' labels in the order of the questions.
+    const char *kQuestionLabels[] = {"Label2", "Label7", "Label9", "Label8", "Label10"};
     Run run;
     DesignScreen &form = screenNamed(run.screens(), "Form2");
     for (int q = 0; q < 5; ++q) {
@@ -290,10 +312,16 @@ void AccessTest::everyOptionCarriesItsQuestion()
             QWidget *cell = control(&form, QStringLiteral("Text%1").arg(q * 4 + k + 1));
             const QString said = description(cell);
             const QString option = lines.at(lines.size() - 4 + k).mid(3);
-            QVERIFY2(said.endsWith(option), qPrintable(said));
-            QVERIFY2(said.contains(stem) == (k == 0), qPrintable(said));
+            QVERIFY2(said.endsWith(ui::spokenName(option)), qPrintable(said));
+            QVERIFY2(said.contains(ui::spokenName(stem)) == (k == 0), qPrintable(said));
             QVERIFY2(!said.contains(QRegularExpression("[A-D]\\)")), qPrintable(said));
         }
+        // Read as a whole, the question names its options as its cells do.
+        const QString question = accessibleName(control(&form, kQuestionLabels[q]));
+        QVERIFY2(question.startsWith(QString::number(q + 1) + ". "), qPrintable(question));
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(question.contains(QString("\nваріант %1 з 4, ").arg(k + 1)), qPrintable(question));
+        QVERIFY2(!question.contains(QRegularExpression("[A-D]\\)")), qPrintable(question));
     }
 }
 
@@ -312,9 +340,9 @@ void AccessTest::problemFourFiguresReachItsBoxes()
     QFETCH(QString, box);
     Run run;
     const QString said = description(control(&screenNamed(run.screens(), "Form4"), box));
-    QVERIFY2(said.contains(course::text("problem-4-figures")), qPrintable(said));
+    QVERIFY2(said.contains(ui::spokenName(course::text("problem-4-figures"))), qPrintable(said));
     for (const char *figure :
-         {"Італії", "Англії", "1\u00a0робочий день", "4\u00a0робочих дні", "3\u00a0робочих дні"})
+         {"Італії", "Англії", "1 робочий день", "йдуть 2 робочі дні", "4 робочі дні", "3 робочі дні"})
         QVERIFY2(said.contains(QString::fromUtf8(figure)), figure);
 }
 
@@ -350,7 +378,7 @@ void AccessTest::carryingIsHeard()
     QCOMPARE(accessible(news)->role(), QAccessible::Notification);
     QAccessibleActionInterface *actions = accessible(definition)->actionInterface();
     QVERIFY(actions);
-    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"Space"});
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"Пробіл"});
     ShowCounter heard(news);
 
     QVERIFY(tabTo(&form, "Label9"));
@@ -358,11 +386,14 @@ void AccessTest::carryingIsHeard()
     pressKey(Qt::Key_Space);
     QVERIFY(accessible(definition)->state().checkable);
     QVERIFY(accessible(definition)->state().checked);
+    // Orca speaks no checked state on a button: the name says it.
+    QVERIFY2(accessibleName(definition).endsWith(", несеш"), qPrintable(accessibleName(definition)));
     QCOMPARE(accessibleName(news), QString("Взято, визначення 4"));
     QCOMPARE(heard.shows, 1);
 
     pressKey(Qt::Key_Escape);
     QVERIFY(!accessible(definition)->state().checked);
+    QVERIFY(!accessibleName(definition).contains("несеш"));
     QCOMPARE(accessibleName(news), QString("Повернуто на місце, визначення 4"));
     QCOMPARE(heard.shows, 2);
 
@@ -391,10 +422,10 @@ void AccessTest::theWayOnCarriesTheResult()
     QCOMPARE(focused(), control(&form, e.wayOn));
     const QString said = description(focused());
     const QString percentSaid = control<QLabel>(&form, e.percent)->text().simplified();
-    QCOMPARE(said,
-             control<QLabel>(&form, e.count)->text().simplified() + ", " + percentSaid.at(0).toLower()
-                 + percentSaid.mid(1));
-    QVERIFY2(said.contains(QRegularExpression(" 0, відсоток 0[.,]00%$")), qPrintable(said));
+    const QString result = control<QLabel>(&form, e.count)->text().simplified() + ", "
+        + percentSaid.at(0).toLower() + percentSaid.mid(1);
+    QVERIFY2(said == result || said.startsWith(result + ", неправильно "), qPrintable(said));
+    QVERIFY2(said.contains(QRegularExpression(" 0, відсоток 0[.,]00%(, неправильно .+)?$")), qPrintable(said));
 }
 
 // The teacher may be called, but the pupil hears the grade: "Результат" hands the
@@ -405,13 +436,15 @@ void AccessTest::resultsAreReachedByTab()
     click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command11"));
     click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command8"));
     DesignScreen &form = screenNamed(run.screens(), "Form6");
+    // The instruction on screen is the design's; the screen is named for what it shows.
+    QCOMPARE(accessibleName(&form), QString("Результати уроку"));
     // No notes are open: "Закрити конспект" closes nothing and is passed over.
     QVERIFY(!tabTo(&form, "Command3"));
     QVERIFY(tabTo(&form, "Command4"));
     pressKey(Qt::Key_Space);
     auto *grade = control<QLabel>(&form, "Label33");
     QCOMPARE(focused(), grade);
-    QCOMPARE(accessibleName(grade), grade->text());
+    QCOMPARE(accessibleName(grade), QString("Оцінка 1, смуга чорна"));
     QVERIFY2(
         description(grade).startsWith("Всього, загальна кількість 28, виконаних завдань 0, відсоток виконання 0"),
         qPrintable(description(grade)));
@@ -419,38 +452,281 @@ void AccessTest::resultsAreReachedByTab()
         QVERIFY2(tabTo(&form, row), row);
         QVERIFY2(accessibleName(focused()).contains(", виконаних завдань 0, відсоток виконання 0"),
                  qPrintable(accessibleName(focused())));
-        QVERIFY2(accessibleName(focused()).endsWith("час виконання, хвилин 0, секунд 0"),
+        QVERIFY2(accessibleName(focused()).endsWith("час виконання 0 хвилин 0 секунд"),
                  qPrintable(accessibleName(focused())));
     }
     QVERIFY(tabTo(&form, "Command5"));
     pressKey(Qt::Key_Space);
+    // The notes take the focus, to be read from their start.
+    QCOMPARE(focused(), control(&form, "Text1"));
     QVERIFY(tabTo(&form, "Command3"));
     pressKey(Qt::Key_Space);
     QVERIFY(!tabTo(&form, "Command3"));
 }
 
-// The list is named by its heading; the arrow keys go through the question numbers only.
+void AccessTest::wrongAnswersListReadsNumbers_data()
+{
+    QTest::addColumn<QStringList>("marks"); // the cells marked before "Готово"
+    QTest::addColumn<QStringList>("items");
+    // clang-format off
+    QTest::addRow("one_wrong") << QStringList{"Text3", "Text8", "Text16", "Text19"} << QStringList{"Питання 3"};
+    QTest::addRow("four_wrong") << QStringList{"Text8"}
+                                << QStringList{"Питання 1", "Питання 3", "Питання 4", "Питання 5"};
+    // clang-format on
+}
+
+// The list shows its heading on two lines, as designed; a screen reader hears
+// the heading as the list's name, the wrong questions alone as its items, the
+// first of them current, and the arrow keys go through those only.
 void AccessTest::wrongAnswersListReadsNumbers()
 {
+    QFETCH(QStringList, marks);
+    QFETCH(QStringList, items);
     Run run;
-    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command12"));
-    DesignScreen &form = screenNamed(run.screens(), "Form2");
-    run.screens().show(form);
-    QVERIFY(tabTo(&form, "Text8")); // question 2, option D: right
-    pressKey(Qt::Key_Space);
+    DesignScreen &form = lessonmap::open(run, lessonmap::exercise(ScreenId::Test), lessonmap::Mode::Testing);
+    for (const QString &cell : marks) {
+        QVERIFY(tabTo(&form, cell));
+        pressKey(Qt::Key_Space);
+    }
     QVERIFY(tabTo(&form, "Command3"));
     pressKey(Qt::Key_Space);
+    auto *shownList = control<QListWidget>(&form, "List1");
+    QCOMPARE(shownList->count(), 2 + items.size());
+    QCOMPARE(shownList->item(0)->text(), QString("Неправильні "));
+
+    QStringList focusHeard;
+    static QStringList *heard = nullptr;
+    heard = &focusHeard;
+#ifdef LESSON_QPA_ACCESSIBILITY
+    // Qt reports nothing until a screen reader turns it on, as the bus does on a desktop.
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+#endif
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::Focus && event->accessibleInterface()
+            && event->accessibleInterface()->role() == QAccessible::ListItem)
+            *heard << event->accessibleInterface()->text(QAccessible::Name);
+    });
     QVERIFY(tabTo(&form, "List1"));
+    QCoreApplication::processEvents();
     QAccessibleInterface *list = accessible(focused());
-    QStringList heard;
-    for (int i = 0; i < 4; ++i) {
-        auto *item = static_cast<QListWidget *>(focused())->currentItem();
-        QVERIFY(item);
-        heard << item->data(Qt::AccessibleTextRole).toString();
-        pressKey(Qt::Key_Down);
+    QStringList numbers = items;
+    numbers.replaceInStrings("Питання ", "");
+    QCOMPARE(list->text(QAccessible::Name), "Неправильно виконані завдання, питання " + numbers.join(", "));
+    QCOMPARE(list->childCount(), items.size());
+    QStringList listed;
+    for (int i = 0; i < list->childCount(); ++i) {
+        listed << list->child(i)->text(QAccessible::Name);
+        QCOMPARE(list->child(i)->role(), QAccessible::ListItem);
+        QCOMPARE(list->indexOfChild(list->child(i)), i);
     }
-    QCOMPARE(heard, (QStringList{"1", "3", "4", "5"}));
-    QCOMPARE(list->text(QAccessible::Name), QString("Неправильно виконані завдання"));
+    QCOMPARE(listed, items);
+    QVERIFY(list->focusChild());
+    QCOMPARE(list->focusChild()->text(QAccessible::Name), items.first());
+    QVERIFY(list->focusChild()->state().focused);
+
+    QStringList walked{list->focusChild()->text(QAccessible::Name)};
+    for (int i = 0; i < items.size(); ++i) {
+        pressKey(Qt::Key_Down);
+        walked << list->focusChild()->text(QAccessible::Name);
+    }
+    pressKey(Qt::Key_Home);
+    walked << list->focusChild()->text(QAccessible::Name);
+    QAccessible::installUpdateHandler(before);
+#ifdef LESSON_QPA_ACCESSIBILITY
+    platform->setActive(false);
+#endif
+    // The last Down stays on the last question.
+    const QStringList expected = items + QStringList{items.last(), items.first()};
+    QCOMPARE(walked, expected);
+#ifdef LESSON_QPA_ACCESSIBILITY
+    QCOMPARE(focusHeard, expected);
+#endif
+    QCOMPARE(shownList->currentItem()->text().trimmed(), items.first().section(' ', -1));
+}
+
+void AccessTest::wayOnListsTheWrongItems_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("right"); // a control marked right
+    QTest::addColumn<QString>("wrong"); // a control marked wrong
+    QTest::addColumn<QString>("listed");
+    // clang-format off
+    QTest::addRow("matching") << int(ScreenId::Matching) << "Label13" << "Label15"
+                              << "неправильно Демпінг, Субсидії вітчизняним виробникам, Податкові пільги";
+    QTest::addRow("test") << int(ScreenId::Test) << "Text3" << "Text5" << "неправильно питання 2, питання 3, питання 4, питання 5";
+    QTest::addRow("problems") << int(ScreenId::Problems) << "Text2" << "Text9"
+                              << "неправильно Зовнішньоторговий оборот, задача 2 а, задача 2 б, задача 3 питання 1, "
+                                 "задача 3 питання 2, задача 3 питання 3, задача 4 Італія, задача 4 Англія";
+    // clang-format on
+}
+
+// Colour tells the eye which answers were wrong; the ear hears it on each
+// marked control and on the way on that takes the focus after "Готово".
+void AccessTest::wayOnListsTheWrongItems()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, right);
+    QFETCH(QString, wrong);
+    QFETCH(QString, listed);
+    const lessonmap::Exercise &e = lessonmap::exercise(ScreenId(exercise));
+    Run run;
+    ExerciseScreen &form = lessonmap::open(run, e, lessonmap::Mode::Testing);
+    switch (ScreenId(exercise)) {
+    case ScreenId::Matching:
+        for (const auto &[definition, target] : answers::kRightDrops.mid(0, 2)) {
+            QVERIFY(tabTo(&form, definition));
+            pressKey(Qt::Key_Space);
+            QVERIFY(tabTo(&form, target));
+            pressKey(Qt::Key_Space);
+        }
+        break;
+    case ScreenId::Test:
+        QVERIFY(tabTo(&form, right));
+        pressKey(Qt::Key_Space);
+        break;
+    default:
+        tabAndTypeInto(&form, right, "661");
+        break;
+    }
+    const QString rightName = accessibleName(control(&form, right));
+    QVERIFY(tabTo(&form, e.done));
+    pressKey(Qt::Key_Space);
+    QVERIFY2(description(focused()).endsWith(", " + listed), qPrintable(description(focused())));
+    QCOMPARE(accessibleName(control(&form, right)), rightName + ", правильно");
+    QVERIFY2(accessibleName(control(&form, wrong)).endsWith(", неправильно"),
+             qPrintable(accessibleName(control(&form, wrong))));
+    // A test question's verdict is on the pupil's mark alone, not on every option.
+    if (ScreenId(exercise) == ScreenId::Test)
+        QCOMPARE(accessibleName(control(&form, "Text4")), QString("Питання 1, варіант 4 з 4"));
+}
+
+void AccessTest::testMarksAreSpoken()
+{
+    Run run;
+    DesignScreen &form = lessonmap::open(run, lessonmap::exercise(ScreenId::Test), lessonmap::Mode::Testing);
+    QWidget *news = control(&form, "MarkNews");
+    QVERIFY(news);
+    QCOMPARE(accessible(news)->role(), QAccessible::Notification);
+    ShowCounter heard(news);
+    QVERIFY(tabTo(&form, "Text2"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(accessibleName(news), QString("Питання 1, позначено варіант 2 з 4"));
+    QCOMPARE(heard.shows, 1);
+    QVERIFY(tabTo(&form, "Text3"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(accessibleName(news), QString("Питання 1, позначено варіант 3 з 4, знято позначку з варіанта 2"));
+    QCOMPARE(heard.shows, 2);
+    QVERIFY(tabTo(&form, "Command3"));
+    pressKey(Qt::Key_Space);
+    QVERIFY(tabTo(&form, "Text4"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(accessibleName(news),
+             QString("Питання 1, позначено варіант 4 з 4, знято позначку з варіанта 3, "
+                     "тест уже перевірено, оцінка не зміниться"));
+    QCOMPARE(heard.shows, 3);
+}
+
+// A notice belongs to the moment it was said: coming back to the screen says
+// none again, also after leaving it while carrying.
+void AccessTest::noticesAreNotRepeated()
+{
+    Run run;
+    Form5 &form = lessonmap::open<Form5>(run, lessonmap::Mode::Testing);
+    QWidget *news = control(&form, "DragNews");
+    QVERIFY(tabTo(&form, "Label9"));
+    pressKey(Qt::Key_Space);
+    QVERIFY(shown(news));
+    QVERIFY(tabTo(&form, "Command2"));
+    pressKey(Qt::Key_Space);
+    ShowCounter heard(news);
+    click(control<QPushButton>(&screenNamed(run.screens(), "Form1"), "Command6"));
+    QVERIFY(form.isVisible());
+    QCOMPARE(heard.shows, 0);
+    QVERIFY(!accessible(control(&form, "Label9"))->state().checked);
+}
+
+// The about text is read where it opens, and Tab goes from it to its "Ok".
+void AccessTest::theAboutPanelTakesTheFocus()
+{
+    Run run;
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    QVERIFY(tabTo(&menu, "Command9"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(focused(), control(&menu, "Text1"));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focused(), control(&menu, "Command10"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(focused(), control(&menu, "Command9"));
+}
+
+void AccessTest::theChosenModeIsSpoken_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    QTest::addRow("learning") << "Command11" << "Обрано режим навчання";
+    QTest::addRow("testing") << "Command12" << "Обрано режим тестування";
+    // clang-format on
+}
+
+void AccessTest::theChosenModeIsSpoken()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, said);
+    Run run;
+    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    QWidget *news = control(&menu, "ModeNews");
+    ShowCounter heard(news);
+    QVERIFY(tabTo(&menu, button));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(accessible(news)->role(), QAccessible::Notification);
+    QCOMPARE(accessibleName(news), said);
+    QCOMPARE(heard.shows, 1);
+}
+
+// The focus stays on "=", whose name is all a reader would say of it.
+void AccessTest::equalsSpeaksTheResult()
+{
+    Run run;
+    DesignScreen &form = lessonmap::open(run, lessonmap::exercise(ScreenId::Problems), lessonmap::Mode::Testing);
+    QWidget *news = control(&form, "CalculatorNews");
+    ShowCounter heard(news);
+    tabAndTypeInto(&form, "Text5", "900");
+    tabAndTypeInto(&form, "Text6", "/");
+    tabAndTypeInto(&form, "Text7", "6");
+    QVERIFY(tabTo(&form, "Command4"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(accessible(news)->role(), QAccessible::Notification);
+    QCOMPARE(accessibleName(news), "Результат " + control<QLineEdit>(&form, "Text8")->text());
+    QVERIFY2(accessibleName(news).startsWith("Результат 150"), qPrintable(accessibleName(news)));
+    QCOMPARE(heard.shows, 1);
+}
+
+void AccessTest::signsAreSpokenInWords_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    QTest::addRow("millions_of_dollars") << "становив 14948 млн дол. США, а" << "становив 14948 мільйонів доларів США, а";
+    QTest::addRow("millions_with_dot") << "1160 млн. дол." << "1160 мільйонів доларів";
+    QTest::addRow("division") << "900 : 6 = 150" << "900 поділити на 6 дорівнює 150";
+    QTest::addRow("product") << "350 × 6 = 2100" << "350 помножити на 6 дорівнює 2100";
+    QTest::addRow("difference") << "520 − 640 = −120" << "520 мінус 640 дорівнює −120";
+    QTest::addRow("sum") << "520 + 640" << "520 плюс 640";
+    QTest::addRow("about") << "80 : 60 ≈ 1,33" << "80 поділити на 60 приблизно дорівнює 1,33";
+    QTest::addRow("no_break_spaces") << "курс\u00a0— 6\u00a0гривень" << "курс — 6 гривень";
+    QTest::addRow("colon_in_words") << "Задача 1: обчисліть" << "Задача 1, обчисліть";
+    QTest::addRow("brackets") << "8 гривень (курс умовний)." << "8 гривень курс умовний.";
+    // clang-format on
+}
+
+void AccessTest::signsAreSpokenInWords()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    QCOMPARE(ui::spokenName(shown), said);
 }
 
 void AccessTest::markingWritesReadableLines_data()
@@ -490,7 +766,9 @@ void AccessTest::markingWritesReadableLines()
     QVERIFY2(label->text().startsWith(begins), qPrintable(label->text()));
     // A label reads as its text, and a change of its text goes out as a change of its
     // name (scripts/atspi-check.sh hears it on the real bus; offscreen has none).
-    QCOMPARE(accessibleName(label), label->text());
+    // The grade's name also says the colour of its band.
+    const QString said = accessibleName(label);
+    QVERIFY2(said == label->text() || said.startsWith(label->text().simplified() + ", смуга "), qPrintable(said));
     QCOMPARE(accessible(label)->role(), QAccessible::StaticText);
 }
 

@@ -126,6 +126,8 @@ void CalculatorScreenTest::divisionByZeroIsReported()
     QCOMPARE(messages[0].text, QString("Ділення на 0"));
     QCOMPARE(messages[0].caption, course::programTitle());
     QCOMPARE(messages[0].icon, QMessageBox::NoIcon);
+    // Its caption stays "OK"; a voice would read that in English.
+    QCOMPARE(messages[0].okSaid, QString("Гаразд"));
     QCOMPARE(messages[0].secondNumberWhileOpen, second);
     // Let up by the click, not left looking pressed behind the message.
     QVERIFY(messages[0].buttonShownAsItIs);

@@ -15,6 +15,8 @@ private slots:
     void nearestWhole_data();
     void nearestWhole();
     void countText();
+    void counted_data();
+    void counted();
 };
 
 namespace {
@@ -119,6 +121,31 @@ void NumberFormatTest::countText()
     QCOMPARE(numfmt::countText(0), QString(" 0"));
     QCOMPARE(numfmt::countText(5), QString(" 5"));
     QCOMPARE(numfmt::countText(28), QString(" 28"));
+}
+
+void NumberFormatTest::counted_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    QTest::addRow("zero") << 0 << "0 хвилин";
+    QTest::addRow("one") << 1 << "1 хвилина";
+    QTest::addRow("few") << 3 << "3 хвилини";
+    QTest::addRow("many") << 5 << "5 хвилин";
+    QTest::addRow("eleven") << 11 << "11 хвилин";
+    QTest::addRow("twelve") << 12 << "12 хвилин";
+    QTest::addRow("twenty_one") << 21 << "21 хвилина";
+    QTest::addRow("twenty_four") << 24 << "24 хвилини";
+    QTest::addRow("fifty_nine") << 59 << "59 хвилин";
+    QTest::addRow("one_hundred_eleven") << 111 << "111 хвилин";
+    // clang-format on
+}
+
+void NumberFormatTest::counted()
+{
+    QFETCH(int, n);
+    QFETCH(QString, said);
+    QCOMPARE(numfmt::counted(n, "хвилина", "хвилини", "хвилин"), said);
 }
 
 QTEST_GUILESS_MAIN(NumberFormatTest)

@@ -1,5 +1,7 @@
 #include "ui/LabelDrag.h"
 
+#include "ui/Announcer.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,8 +13,6 @@ namespace {
 
 // Set on every source: the LabelDrag that carries it, for its accessible interface.
 constexpr char kCarrierProperty[] = "lessonLabelDrag";
-// Set on the one widget whose showing screen readers speak as news.
-constexpr char kNewsProperty[] = "lessonDragNews";
 
 class DragOutline : public QWidget
 {
@@ -51,6 +51,9 @@ public:
             if (const auto *label = qobject_cast<const QLabel *>(widget()))
                 s = label->text();
         }
+        // Orca speaks no checked state on a button: the name says it is carried.
+        if (t == QAccessible::Name && drag_ && drag_->carried() == widget())
+            s += QStringLiteral(", несеш");
         return s;
     }
 
@@ -78,7 +81,7 @@ public:
     QStringList keyBindingsForAction(const QString &name) const override
     {
         if (name == pressAction())
-            return {QStringLiteral("Space")};
+            return {QStringLiteral("Пробіл")};
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 
@@ -91,9 +94,6 @@ QAccessibleInterface *dragSourceFactory(const QString &, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    // Orca speaks a notification each time it comes into view.
-    if (widget->property(kNewsProperty).toBool())
-        return new QAccessibleWidget(widget, QAccessible::Notification);
     auto *drag = qobject_cast<LabelDrag *>(widget->property(kCarrierProperty).value<QObject *>());
     return drag ? new DragSourceAccessible(widget, drag) : nullptr;
 }
@@ -114,13 +114,9 @@ bool isCarryKey(const QKeyEvent *key)
 } // namespace
 
 LabelDrag::LabelDrag(QWidget *screen)
-    : QObject(screen), screen_(screen), outline_(new DragOutline(screen)), news_(new QWidget(screen))
+    : QObject(screen), screen_(screen), outline_(new DragOutline(screen)),
+      news_(new Announcer(screen, QStringLiteral("DragNews")))
 {
-    news_->setObjectName(QStringLiteral("DragNews"));
-    news_->setProperty(kNewsProperty, true);
-    news_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    news_->setGeometry(0, 0, 1, 1);
-    news_->hide();
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(dragSourceFactory);
         return true;
@@ -235,9 +231,7 @@ QWidget *LabelDrag::carried() const
 
 void LabelDrag::announce(const QString &message)
 {
-    news_->setAccessibleName(message);
-    news_->hide();
-    news_->show();
+    news_->say(message);
 }
 
 void LabelDrag::setCarried(QWidget *source, Carrier carrier)

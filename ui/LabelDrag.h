@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointer>
 
+class Announcer;
 class QWidget;
 
 // Automatic drag of controls within one screen, as the design's labels have it:
@@ -63,7 +64,7 @@ private:
 
     QWidget *screen_;
     QWidget *outline_;
-    QWidget *news_;
+    Announcer *news_;
     QList<QWidget *> targets_;
     QPointer<QWidget> dragged_;
     Carrier carrier_ = Carrier::None;

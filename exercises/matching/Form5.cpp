@@ -141,7 +141,8 @@ void Form5::setUpAccess()
         order << targets_[row] << definitions_[row];
     }
     definitions_[0]->setAccessibleDescription(
-        QStringLiteral("Пробіл бере визначення, Пробіл на полі терміна кладе його туди, Escape повертає"));
+        QStringLiteral("Пробіл або Enter бере визначення. Пробіл або Enter на полі терміна кладе його в це поле. "
+                       "Escape повертає визначення на місце."));
     order << back_ << done_ << notesTabChain() << next_;
     setTabChain(order);
     readResultFrom(count_, percent_);
@@ -165,9 +166,10 @@ QString Form5::carriedName(const QWidget *source) const
 void Form5::nameTarget(int row)
 {
     const QString caption = targets_[row]->text();
-    targets_[row]->setAccessibleName(
+    targets_[row]->setAccessibleName(judgedName(
+        targets_[row],
         QStringLiteral("Поле для терміна %1, %2")
-            .arg(terms_[row]->text(), caption.isEmpty() ? QStringLiteral("порожнє") : ui::spokenName(caption)));
+            .arg(terms_[row]->text(), caption.isEmpty() ? QStringLiteral("порожнє") : ui::spokenName(caption))));
 }
 
 void Form5::dropOn(QWidget *target, QWidget *source)
@@ -197,6 +199,7 @@ Score Form5::markAnswers()
     for (int row = 0; row < matching::kRows; ++row) {
         if (marking.right[row])
             vb::setTextColour(targets_[row], vb::Blue);
+        tellVerdict(targets_[row], marking.right[row], terms_[row]->text());
     }
     showScore(QStringLiteral("Правильних відповідей   "), QStringLiteral("Відсоток   "), marking);
     return marking;

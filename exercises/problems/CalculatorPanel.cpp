@@ -3,6 +3,7 @@
 #include "content/CourseText.h"
 #include "exercises/problems/Calculator.h"
 #include "exercises/problems/ProblemsLook.h"
+#include "ui/Announcer.h"
 #include "ui/MessageBox.h"
 
 #include <QFrame>
@@ -40,13 +41,17 @@ CalculatorPanel::CalculatorPanel(DesignScreen &screen) : QObject(&screen), scree
 void CalculatorPanel::setUpAccess()
 {
     firstNumber_->setAccessibleName(QStringLiteral("Калькулятор, перше число"));
-    firstNumber_->setAccessibleDescription(instruction_->text());
+    // The caption's wording is the design's; the spoken one is plain Ukrainian.
+    firstNumber_->setAccessibleDescription(
+        QStringLiteral("Уведіть перше число, знак дії і друге число, потім натисніть кнопку Дорівнює"));
     sign_->setAccessibleName(QStringLiteral("Калькулятор, знак дії"));
     sign_->setAccessibleDescription(
         QStringLiteral("плюс, мінус, зірочка для множення або скісна риска для ділення"));
     secondNumber_->setAccessibleName(QStringLiteral("Калькулятор, друге число"));
     equals_->setAccessibleName(QStringLiteral("Дорівнює"));
     result_->setAccessibleName(QStringLiteral("Калькулятор, результат"));
+    clear_->setAccessibleName(QStringLiteral("Очистити калькулятор"));
+    news_ = new Announcer(&screen_, QStringLiteral("CalculatorNews"));
 }
 
 QList<QWidget *> CalculatorPanel::tabChain() const
@@ -66,6 +71,8 @@ void CalculatorPanel::calculate()
     // Writing leaves the cursor after the text, and a text wider than the box
     // would then show only its tail ("ереповнення").
     result_->setCursorPosition(0);
+    // The focus stays on "=", whose name is all a screen reader would say.
+    news_->say(QStringLiteral("Результат ") + result_->text());
 }
 
 void CalculatorPanel::clear()

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 
+class Announcer;
 class DesignScreen;
 class QFrame;
 class QLabel;
@@ -36,4 +37,5 @@ private:
     QLabel *title_;           // Label14 "Калькулятор"
     QPushButton *clear_;      // Command8 "Очистить"
     QLabel *instruction_;     // Label15
+    Announcer *news_;         // says the result of "="
 };

@@ -181,12 +181,15 @@ void Form4::setUpAccess()
     static const QRegularExpression enumerator(QStringLiteral("^\\S{1,2}\\)\\s*"));
     const auto name = [](QLineEdit *box, const QString &question, const QString &problem) {
         box->setAccessibleName(ui::spokenName(question.trimmed().remove(enumerator)));
-        box->setAccessibleDescription(problem);
+        box->setAccessibleDescription(ui::spokenName(problem));
     };
     // The unit on the screen is abbreviated; a name is spoken, so it is written out.
     const QString inMillions = QStringLiteral("у мільйонах доларів");
     const auto gain = [this](const QLabel *country) {
-        return country->text().trimmed() + QStringLiteral(", ") + question4_->text().trimmed();
+        // One name: the question goes on after the comma in lower case.
+        QString question = question4_->text().trimmed();
+        question[0] = question[0].toLower();
+        return country->text().trimmed() + QStringLiteral(", ") + question;
     };
     const QString table4 = problem4_->text() + QLatin1Char(' ') + course::text("problem-4-figures");
     name(turnover_, turnoverCaption_->text().trimmed() + QStringLiteral(", ") + inMillions, problem1_->text());
@@ -206,6 +209,23 @@ void Form4::setUpAccess()
     readResultFrom(count_, percent_);
 }
 
+// What the way on calls a box when it lists the wrong ones: its question is long.
+QString Form4::shortNameOf(const QLineEdit *box) const
+{
+    const QHash<const QLineEdit *, QString> names = {
+        {turnover_, turnoverCaption_->text().trimmed()},
+        {balance_, balanceCaption_->text().trimmed()},
+        {exchange_, QStringLiteral("задача 2 а")},
+        {changeBack_, QStringLiteral("задача 2 б")},
+        {absoluteAdvantage_, QStringLiteral("задача 3 питання 1")},
+        {riceAdvantage_, QStringLiteral("задача 3 питання 2")},
+        {knitwearAdvantage_, QStringLiteral("задача 3 питання 3")},
+        {italyGain_, QStringLiteral("задача 4 ") + italyCaption_->text().trimmed()},
+        {englandGain_, QStringLiteral("задача 4 ") + englandCaption_->text().trimmed()},
+    };
+    return names.value(box);
+}
+
 QWidget *Form4::arrivalFocus() const
 {
     return turnover_;
@@ -222,9 +242,11 @@ Score Form4::markAnswers()
         texts[i] = boxes[i]->text();
     }
     const Marking<problems::kAnswerCount> marking = problems::mark(texts);
-    for (int i = 0; i < problems::kAnswerCount; ++i)
+    for (int i = 0; i < problems::kAnswerCount; ++i) {
         if (marking.right[i])
             vb::setTextColour(boxes[i], vb::Green);
+        tellVerdict(boxes[i], marking.right[i], shortNameOf(boxes[i]));
+    }
 
     showScore(QStringLiteral("Правильних розв'язків  "), QStringLiteral("Відсоток  "), marking);
     return marking;

@@ -30,6 +30,7 @@ private:
     void addProblem4();
     void addResultsAndButtons();
     void setUpAccess();
+    QString shortNameOf(const QLineEdit *box) const;
     Score markAnswers() override;
 
     QLabel *title_;                  // Label1 "Розв'яжи задачі"

@@ -2,7 +2,10 @@
 
 #include "content/CourseText.h"
 #include "exercises/test/QuestionLabel.h"
+#include "exercises/test/WrongAnswersList.h"
+#include "ui/Announcer.h"
 #include "ui/AutoSize.h"
+#include "ui/SpokenName.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -130,15 +133,13 @@ void Form2::addResultsAndButtons()
 void Form2::setUpAccess()
 {
     setAccessibleName(title_->text());
-    // The captions letter the options in Latin; spoken names say them in Cyrillic.
-    static const QString kLetters = QStringLiteral("АБВГ");
     static const QRegularExpression optionLetter(QStringLiteral("^[A-D]\\)\\s*"));
     static const QRegularExpression questionNumber(QStringLiteral("^\\d+\\.\\s*"));
     QList<QWidget *> order;
     for (int c = 0; c < kCells; ++c) {
         const int q = questionOf(c);
         const int k = c % kOptions;
-        cells_[c]->setAccessibleName(QStringLiteral("Питання %1, варіант %2").arg(q + 1).arg(kLetters.at(k)));
+        cells_[c]->setAccessibleName(QStringLiteral("Питання %1, %2").arg(q + 1).arg(optionName(k)));
         const QStringList paragraphs = questions_[q]->text().split(QLatin1Char('\n'));
         if (paragraphs.size() >= kOptions) {
             QString description = paragraphs.at(paragraphs.size() - kOptions + k);
@@ -148,11 +149,23 @@ void Form2::setUpAccess()
                 question.remove(questionNumber);
                 description = question + QLatin1Char(' ') + description;
             }
-            cells_[c]->setAccessibleDescription(description);
+            cells_[c]->setAccessibleDescription(ui::spokenName(description));
         }
         order << cells_[c];
     }
-    wrongList_->setAccessibleName(QStringLiteral("Неправильно виконані завдання"));
+    // A question read as a whole names its options as the cells do.
+    for (QuestionLabel *question : questions_) {
+        QStringList said = question->text().split(QLatin1Char('\n'));
+        for (qsizetype k = 0; k < kOptions && k < said.size(); ++k) {
+            QString &line = said[said.size() - kOptions + k];
+            line = optionName(int(k)) + QStringLiteral(", ") + line.remove(optionLetter);
+        }
+        for (QString &line : said)
+            line = ui::spokenName(line);
+        question->setAccessibleName(said.join(QLatin1Char('\n')));
+    }
+    wrongAnswers_ = new WrongAnswersList(wrongList_, QStringLiteral("Неправильно виконані завдання"));
+    markNews_ = new Announcer(this, QStringLiteral("MarkNews"));
     order << wrongList_ << back_ << done_ << notesTabChain() << next_;
     setTabChain(order);
     readResultFrom(count_, percent_);
@@ -196,31 +209,47 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
 
 void Form2::clickCell(int cell)
 {
-    answers_.click(cell);
     const int first = cellOf(questionOf(cell), 0);
+    int before = -1;
+    for (int c = first; c < first + kOptions; ++c)
+        if (answers_.text(c) == kMark)
+            before = c;
+    answers_.click(cell);
     for (int c = first; c < first + kOptions; ++c)
         cells_[c]->setText(answers_.text(c));
+    // Space on a cell is otherwise heard as "пробіл" alone.
+    QString
+        said = QStringLiteral("Питання %1, позначено %2").arg(questionOf(cell) + 1).arg(optionName(cell - first));
+    if (before >= 0 && before != cell)
+        said += QStringLiteral(", знято позначку з варіанта %1").arg(before - first + 1);
+    if (marked_)
+        said += QStringLiteral(", тест уже перевірено, оцінка не зміниться");
+    markNews_->say(said);
+}
+
+QString Form2::optionName(int option)
+{
+    // The captions letter the options in Latin, which a voice reads in English
+    // and a Cyrillic letter would confuse: options are told by their place.
+    return QStringLiteral("варіант %1 з %2").arg(option + 1).arg(kOptions);
 }
 
 Score Form2::markAnswers()
 {
     TestMarking result = test::mark(answers_);
+    marked_ = true;
     wrongList_->addItems(result.listItems);
-    // The list is named by its heading: to a screen reader its items are the numbers
-    // alone, and the two lines of the heading are passed over by the arrow keys.
-    for (int row = 0; row < wrongList_->count(); ++row) {
-        QListWidgetItem *item = wrongList_->item(row);
-        const QString number = item->text().trimmed();
-        bool isNumber = false;
-        number.toInt(&isNumber);
-        if (isNumber)
-            item->setData(Qt::AccessibleTextRole, number);
-        else
-            item->setFlags(Qt::NoItemFlags);
-    }
-    for (int q = 0; q < kQuestions; ++q)
+    wrongAnswers_->filled();
+    for (int q = 0; q < kQuestions; ++q) {
         if (result.right[q])
             vb::setTextColour(cells_[rightCell(q)], vb::Green);
+        // The verdict is heard on the pupil's mark, or, with none, where the question is read.
+        int answer = cellOf(q, 0);
+        for (int k = 0; k < kOptions; ++k)
+            if (answers_.text(cellOf(q, k)) == kMark)
+                answer = cellOf(q, k);
+        tellVerdict(cells_[answer], result.right[q], QStringLiteral("питання %1").arg(q + 1));
+    }
     wrongList_->setVisible(result.listShown);
     count_->setText(result.countCaption);
     ui::fitWidthToCaption(*this, count_);

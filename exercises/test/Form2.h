@@ -5,7 +5,9 @@
 
 #include <array>
 
+class Announcer;
 class QuestionLabel;
+class WrongAnswersList;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,9 +32,11 @@ private:
     void addResultsAndButtons();
     void setUpAccess();
     void clickCell(int cell);
+    static QString optionName(int option);
     Score markAnswers() override;
 
     test::AnswerSheet answers_;
+    bool marked_ = false;
 
     QLabel *title_; // Label1 "Тест"
     // Label2, Label7, Label9, Label8, Label10: each question with its options
@@ -45,4 +49,7 @@ private:
     QPushButton *done_;                           // Command3 "Готово", marks the test once
     QPushButton *back_;                           // Command2 "Назад"
     QPushButton *next_; // Command1 "Наступне завдання", enabled by the marking
+
+    WrongAnswersList *wrongAnswers_; // how List1 reads to a screen reader
+    Announcer *markNews_;            // says what a mark did
 };
