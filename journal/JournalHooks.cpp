@@ -7,7 +7,7 @@
 #include "journal/JournalView.h"
 #include "journal/PupilPrompt.h"
 #include "results/Form6.h"
-#include "ui/LiveNotice.h"
+#include "ui/Announcer.h"
 #include "ui/ScreenStack.h"
 
 #include <QApplication>

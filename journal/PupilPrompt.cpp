@@ -1,9 +1,9 @@
 #include "journal/PupilPrompt.h"
 
 #include "journal/PupilName.h"
+#include "ui/Announcer.h"
 #include "ui/DesignButton.h"
 #include "ui/DesignScreen.h"
-#include "ui/LiveNotice.h"
 #include "ui/VbColour.h"
 
 #include <QFormLayout>
