@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#ifdef Q_OS_WIN
-#else
+#ifndef Q_OS_WIN
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
@@ -99,7 +98,7 @@ FileReading readRecordFile(const QString &path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return unreadable(errno == ELOOP ? kLink : kCannotOpen);
-    struct stat status{};
+    struct stat status {};
     FileReading result;
     QByteArray bytes;
     if (::fstat(fd, &status) != 0)
@@ -128,7 +127,8 @@ void checkAcross(QList<JournalEntry> &entries)
             continue;
         const JournalRecord &r = *e.reading.record;
         if (journal::fileNameOf(r) != e.fileName) {
-            e.reading = {std::nullopt, QStringLiteral("назва файлу не збігається з часом, комп'ютером чи кодом запису")};
+            e.reading = {std::nullopt,
+                         QStringLiteral("назва файлу не збігається з часом, комп'ютером чи кодом запису")};
             continue;
         }
         const auto first = firstWithId.constFind(r.id);

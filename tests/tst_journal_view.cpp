@@ -125,6 +125,10 @@ void JournalViewTest::showsEveryRecordAndNamesTheBadFiles()
     QCOMPARE(grade1.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::black));
     const QModelIndex grade2 = table(view)->model()->index(2, JournalTable::Grade);
     QCOMPARE(grade2.data(Qt::BackgroundRole).value<QColor>(), QColor(0x80, 0x40, 0x00));
+#ifndef Q_OS_WIN
+    QVERIFY(!table(view)->isColumnHidden(JournalTable::Owner)); // who wrote each file
+    QVERIFY(!cell(view, 0, JournalTable::Owner).isEmpty());
+#endif
 
     auto *bad = control<QListWidget>(&view, "UnreadableFiles");
     QVERIFY(bad->isVisible());
