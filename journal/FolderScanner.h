@@ -18,7 +18,6 @@ public:
     ~FolderScanner() override;
 
     void request();
-    bool isReading() const { return reading_; }
 
 signals:
     // Every record file, and whether the folder was there at all.

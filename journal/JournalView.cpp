@@ -332,11 +332,6 @@ void JournalView::reload()
     scanner_->request();
 }
 
-bool JournalView::isReading() const
-{
-    return scanner_->isReading();
-}
-
 void JournalView::showEntries(const QList<JournalEntry> &entries, bool folderExists)
 {
     // A folder that appeared, or was put back in place of the one watched, is

@@ -93,7 +93,6 @@ public:
 
     // Reads the folder again, off the GUI thread; the table follows when done.
     void reload();
-    bool isReading() const;
     // Each says why it failed in `error`, for the teacher.
     bool exportCsv(const QString &path, QString *error = nullptr) const;
     bool savePdf(const QString &path, QString *error = nullptr) const;
