@@ -424,11 +424,15 @@ void JournalViewTest::tellsTheTeacherWhenAnExportFails()
             chooser->selectFile(path);
             QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            if (box->objectName() == "ExportFailed")
+            const bool ours = box->objectName() == "ExportFailed";
+            if (ours)
                 told = box->text();
-            QMetaObject::invokeMethod(
-                box->button(box->objectName() == "ExportFailed" ? QMessageBox::Ok : QMessageBox::Yes), "click",
-                Qt::QueuedConnection);
+            // The file dialog's own questions (replace the older file?) are answered yes.
+            QAbstractButton *answerButton = box->button(ours ? QMessageBox::Ok : QMessageBox::Yes);
+            if (!answerButton)
+                answerButton = box->buttons().value(0);
+            QVERIFY(answerButton);
+            QMetaObject::invokeMethod(answerButton, "click", Qt::QueuedConnection);
         }
     });
     answer.start();
