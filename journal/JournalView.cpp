@@ -122,7 +122,9 @@ QVariant JournalTable::headerData(int section, Qt::Orientation orientation, int 
     case Owner:
         return QStringLiteral("Власник файлу");
     default:
-        return journal::taskHead(std::size_t(section - FirstTask)).replace(QLatin1Char(' '), QLatin1Char('\n'));
+        // The most an exercise gives under its name, so that the columns stay narrow.
+        return journal::taskHead(std::size_t(section - FirstTask))
+            .replace(QStringLiteral(" ("), QStringLiteral("\n("));
     }
 }
 

@@ -125,6 +125,10 @@ void JournalViewTest::showsEveryRecordAndNamesTheBadFiles()
     QCOMPARE(grade1.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::black));
     const QModelIndex grade2 = table(view)->model()->index(2, JournalTable::Grade);
     QCOMPARE(grade2.data(Qt::BackgroundRole).value<QColor>(), QColor(0x80, 0x40, 0x00));
+    QCOMPARE(table(view)->model()->headerData(JournalTable::FirstTask + 1, Qt::Horizontal).toString(),
+             QStringLiteral("Кросворд\n(з 9)"));
+    QCOMPARE(table(view)->model()->headerData(JournalTable::Total, Qt::Horizontal).toString(),
+             QStringLiteral("Усього"));
 #ifndef Q_OS_WIN
     QVERIFY(!table(view)->isColumnHidden(JournalTable::Owner)); // who wrote each file
     QVERIFY(!cell(view, 0, JournalTable::Owner).isEmpty());
