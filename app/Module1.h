@@ -55,7 +55,7 @@ inline constexpr std::array kExerciseRecords{
     ExerciseRecord{&Module1::MatchingResult, 5, &Module1::MatchingItems, "Відповідність"},
     ExerciseRecord{&Module1::CrosswordResult, 9, &Module1::CrosswordItems, "Кросворд"},
     ExerciseRecord{&Module1::TestResult, 5, &Module1::TestItems, "Тест"},
-    ExerciseRecord{&Module1::ProblemsResult, 9, &Module1::ProblemsItems, "Задача"},
+    ExerciseRecord{&Module1::ProblemsResult, 9, &Module1::ProblemsItems, "Задачі"},
 };
 
 // The number of items of the exercise that writes `record`.

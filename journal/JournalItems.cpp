@@ -95,7 +95,7 @@ QJsonArray itemsJson(const ItemAnswers &items)
 QString readItems(const QJsonValue &value, std::size_t task, int correct, const QLocale &locale,
                   ItemAnswers &items)
 {
-    const QString wrong = QStringLiteral("хибне або відсутнє поле «items»");
+    const QString wrong = QStringLiteral("немає поля «items» або воно має неправильне значення");
     items.clear();
     if (!value.isArray())
         return wrong;

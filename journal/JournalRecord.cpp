@@ -91,7 +91,7 @@ public:
     void fail(const char *key)
     {
         if (problem_.isEmpty())
-            problem_ = QStringLiteral("хибне або відсутнє поле «%1»").arg(QLatin1String(key));
+            problem_ = QStringLiteral("немає поля «%1» або воно має неправильне значення").arg(QLatin1String(key));
     }
     void failWith(const QString &problem)
     {
@@ -121,6 +121,65 @@ void readItemsOf(const QJsonObject &o, FieldReader &read, JournalRecord &r)
 JournalReading unreadable(const QString &problem)
 {
     return {std::nullopt, problem};
+}
+
+// The percentage a count of items gives, as the results screen rounds it; a
+// little room is left for the single precision the screens count in.
+bool percentFits(const JournalTask &t, int items)
+{
+    return std::abs(t.percent - twoDecimals(scoring::percentOf(t.correct, items))) < 0.006;
+}
+
+// The fields of a record, each of its type and in its range.
+JournalRecord readFields(const QJsonObject &o, FieldReader &read)
+{
+    JournalRecord r;
+    r.id = read.text("id", 64, false);
+    static const QRegularExpression idForm(QStringLiteral("^[0-9a-f]{32}$"));
+    if (read.ok() && !idForm.match(r.id).hasMatch())
+        read.fail("id");
+    const QString finished = read.text("finished", 40, false);
+    r.finished = QDateTime::fromString(finished, Qt::ISODate);
+    if (read.ok() && !r.finished.isValid())
+        read.fail("finished");
+    r.finished = r.finished.addMSecs(-r.finished.time().msec()); // a record keeps whole seconds
+    r.computer = journal::plainName(read.text("computer", kMaxTextLength));
+    r.pupil = journal::plainName(read.text("pupil", kMaxTextLength));
+    r.className = journal::plainName(read.text("class", kMaxTextLength));
+    r.mode = journal::plainName(read.text("mode", kMaxTextLength));
+    const QJsonValue tasks = o.value(QStringLiteral("tasks"));
+    if (!tasks.isArray() || tasks.toArray().size() != int(r.tasks.size()))
+        read.fail("tasks");
+    for (std::size_t i = 0; read.ok() && i < r.tasks.size(); ++i)
+        r.tasks[i] = read.task(tasks.toArray().at(int(i)), "tasks", lesson::kExerciseRecords[i].items,
+                               kMaxTaskSeconds);
+    r.total = read.task(o.value(QStringLiteral("total")), "total", lesson::kLessonItems, kMaxTotalSeconds);
+    r.grade = read.whole(o, "grade", 1, 12);
+    r.version = journal::plainName(read.text("program", kMaxTextLength));
+    return r;
+}
+
+// What a hand edit of one number leaves behind: a record whose figures no
+// longer follow from each other as the results screen computes them.
+QString inconsistency(const JournalRecord &r)
+{
+    int correct = 0;
+    int seconds = 0;
+    bool percentsFit = percentFits(r.total, lesson::kLessonItems);
+    for (std::size_t i = 0; i < r.tasks.size(); ++i) {
+        correct += r.tasks[i].correct;
+        seconds += r.tasks[i].seconds;
+        percentsFit = percentsFit && percentFits(r.tasks[i], lesson::kExerciseRecords[i].items);
+    }
+    if (correct != r.total.correct)
+        return QStringLiteral("сума правильних відповідей не збігається з підсумком");
+    if (!percentsFit)
+        return QStringLiteral("відсоток не відповідає кількості правильних відповідей");
+    if (seconds != r.total.seconds)
+        return QStringLiteral("загальний час не збігається із сумою часу вправ");
+    if (r.grade != shownGrade(r.total.correct))
+        return QStringLiteral("оцінка не відповідає кількості правильних відповідей");
+    return {};
 }
 } // namespace
 
@@ -189,51 +248,27 @@ JournalReading fromJson(const QByteArray &raw)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return unreadable(QStringLiteral("пошкоджений файл або не UTF-8"));
+        return unreadable(QStringLiteral("файл пошкоджено або збережено не в кодуванні UTF-8"));
     if (!doc.isObject())
-        return unreadable(QStringLiteral("не запис журналу"));
+        return unreadable(QStringLiteral("це не запис журналу уроку"));
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toString() != QLatin1String(kFormatTag))
-        return unreadable(QStringLiteral("не запис журналу"));
+        return unreadable(QStringLiteral("це не запис журналу уроку"));
     const QJsonValue version = o.value(QStringLiteral("version"));
     const bool hasItems = version.toDouble(-1) == kItemsVersion;
     if (version.toDouble(-1) != 1 && !hasItems)
         return unreadable(
-            QStringLiteral("інша версія формату запису: %1")
+            QStringLiteral("запис зроблено іншою версією програми (формат %1)")
                 .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("?")));
 
     FieldReader read(o);
-    JournalRecord r;
-    r.id = read.text("id", 64, false);
-    const QString finished = read.text("finished", 40, false);
-    r.finished = QDateTime::fromString(finished, Qt::ISODate);
-    if (read.ok() && !r.finished.isValid())
-        read.fail("finished");
-    r.finished = r.finished.addMSecs(-r.finished.time().msec()); // a record keeps whole seconds
-    r.computer = plainName(read.text("computer", kMaxTextLength));
-    r.pupil = plainName(read.text("pupil", kMaxTextLength));
-    r.className = plainName(read.text("class", kMaxTextLength));
-    r.mode = plainName(read.text("mode", kMaxTextLength));
-    const QJsonValue tasks = o.value(QStringLiteral("tasks"));
-    if (!tasks.isArray() || tasks.toArray().size() != int(r.tasks.size()))
-        read.fail("tasks");
-    int sum = 0;
-    for (std::size_t i = 0; read.ok() && i < r.tasks.size(); ++i) {
-        r.tasks[i] = read.task(tasks.toArray().at(int(i)), "tasks", lesson::kExerciseRecords[i].items,
-                               kMaxTaskSeconds);
-        sum += r.tasks[i].correct;
-    }
-    r.total = read.task(o.value(QStringLiteral("total")), "total", lesson::kLessonItems, kMaxTotalSeconds);
-    r.grade = read.whole(o, "grade", 1, 12);
-    r.version = plainName(read.text("program", kMaxTextLength));
-    if (read.ok() && sum != r.total.correct)
-        read.failWith(QStringLiteral("сума правильних відповідей не збігається з підсумком"));
-    if (read.ok() && r.grade != shownGrade(r.total.correct))
-        read.failWith(QStringLiteral("оцінка не відповідає кількості правильних відповідей"));
+    JournalRecord r = readFields(o, read);
     if (read.ok() && hasItems)
         readItemsOf(o, read, r);
     if (!read.ok())
         return unreadable(read.problem());
+    if (const QString problem = inconsistency(r); !problem.isEmpty())
+        return unreadable(problem);
     return {r, {}};
 }
 

@@ -1,25 +1,27 @@
 #include "journal/JournalView.h"
 
+#include "journal/FolderScanner.h"
 #include "journal/ItemsPage.h"
 #include "journal/JournalExport.h"
 #include "ui/Timer.h"
 
 #include <QComboBox>
-#include <QFile>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTabWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,7 +33,8 @@ const QString kAllClasses = QStringLiteral("Усі класи");
 // The teacher's own documents, not the shared folder that every pupil's machine can write.
 QString exportFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 QString percentText(double percent)
@@ -40,13 +43,51 @@ QString percentText(double percent)
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(percent, 'f', 2) + QLatin1Char('%');
 }
+
+bool writePdf(const QString &html, const QString &path, QString *error)
+{
+    const QByteArray pdf = journal::pdfOf(html);
+    if (pdf.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("не вдалося створити PDF");
+        return false;
+    }
+    return journal::saveFile(path, pdf, error);
+}
+
+// Runs `job` on a thread of its own while a busy dialog keeps the window alive:
+// laying out and drawing some thousand rows takes seconds.
+bool runAside(QWidget *parent, const QString &label, const std::function<bool()> &job)
+{
+    bool ok = false;
+    QProgressDialog progress(label, QString(), 0, 0, parent);
+    progress.setObjectName(QStringLiteral("ExportProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setValue(0);
+    QEventLoop loop;
+    QThread *worker = QThread::create([&ok, &job] { ok = job(); });
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    if (!worker->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+    return ok;
+}
 } // namespace
 
-void JournalTable::setRecords(QList<JournalRecord> records)
+void JournalTable::setRecords(QList<JournalRecord> records, QStringList owners)
 {
     beginResetModel();
     records_ = std::move(records);
+    owners_ = std::move(owners);
     endResetModel();
+}
+
+bool JournalTable::hasOwners() const
+{
+    return std::any_of(owners_.cbegin(), owners_.cend(), [](const QString &o) { return !o.isEmpty(); });
 }
 
 int JournalTable::rowCount(const QModelIndex &parent) const
@@ -77,11 +118,15 @@ QVariant JournalTable::headerData(int section, Qt::Orientation orientation, int 
     case Mode:
         return QStringLiteral("Режим");
     case Total:
-        return QStringLiteral("Всього");
+        return QStringLiteral("Усього");
     case Grade:
         return QStringLiteral("Оцінка");
+    case Owner:
+        return QStringLiteral("Власник файлу");
     default:
-        return journal::taskName(std::size_t(section - FirstTask));
+        // The most an exercise gives under its name, so that the columns stay narrow.
+        return journal::taskHead(std::size_t(section - FirstTask))
+            .replace(QStringLiteral(" ("), QStringLiteral("\n("));
     }
 }
 
@@ -114,10 +159,14 @@ QVariant JournalTable::data(const QModelIndex &index, int role) const
             return QStringLiteral("%1 (%2)").arg(r.total.correct).arg(percentText(r.total.percent));
         case Grade:
             return r.grade;
+        case Owner:
+            return owners_.value(index.row());
         default:
             return task->correct;
         }
     }
+    if (role == Qt::ToolTipRole && (column == Pupil || column == Computer || column == Class || column == Mode))
+        return data(index, Qt::DisplayRole); // the whole of a name cut short in its column
     if (role == SortRole) {
         if (column == Date || column == Time)
             return r.finished;
@@ -129,7 +178,7 @@ QVariant JournalTable::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::ToolTipRole && task)
         return QStringLiteral("%1, %2").arg(percentText(task->percent), journal::timeText(task->seconds));
-    if (role == Qt::TextAlignmentRole && column >= FirstTask)
+    if (role == Qt::TextAlignmentRole && column >= FirstTask && column != Owner)
         return int(Qt::AlignCenter);
     if (column == Grade && (role == Qt::BackgroundRole || role == Qt::ForegroundRole)) {
         const std::optional<QColor> band = journal::bandColour(r.grade);
@@ -187,16 +236,16 @@ JournalView::JournalView(const QString &folder, QWidget *parent) : QWidget(paren
     classes_->setAccessibleName(QStringLiteral("Клас"));
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("RecordCount"));
-    auto *csv = new QPushButton(QStringLiteral("Експорт у CSV…"), this);
-    csv->setObjectName(QStringLiteral("ExportCsv"));
-    auto *pdf = new QPushButton(QStringLiteral("Зберегти PDF…"), this);
-    pdf->setObjectName(QStringLiteral("SavePdf"));
-    auto *printButton = new QPushButton(QStringLiteral("Друк…"), this);
-    printButton->setObjectName(QStringLiteral("Print"));
+    missing_ = new QLabel(this);
+    missing_->setObjectName(QStringLiteral("MissingFolder"));
+    missing_->setTextFormat(Qt::PlainText);
+    missing_->hide();
     unreadableHead_ = new QLabel(QStringLiteral("Файли, які не вдалося прочитати:"), this);
     unreadable_ = new QListWidget(this);
     unreadable_->setObjectName(QStringLiteral("UnreadableFiles"));
     unreadable_->setMaximumHeight(110);
+    unreadableHead_->hide();
+    unreadable_->hide();
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("День:"), this));
@@ -205,11 +254,10 @@ JournalView::JournalView(const QString &folder, QWidget *parent) : QWidget(paren
     bar->addWidget(classes_);
     bar->addWidget(count_);
     bar->addStretch();
-    bar->addWidget(csv);
-    bar->addWidget(pdf);
-    bar->addWidget(printButton);
+    addButtons(bar);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addWidget(missing_);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("JournalPages"));
     items_ = new ItemsPage(pages_);
@@ -220,13 +268,32 @@ JournalView::JournalView(const QString &folder, QWidget *parent) : QWidget(paren
     layout->addWidget(unreadableHead_);
     layout->addWidget(unreadable_);
 
+    scanner_ = new FolderScanner(folder_, this);
+    connect(scanner_, &FolderScanner::read, this, &JournalView::showEntries);
     watchFolder();
     connect(days_, &QComboBox::currentIndexChanged, this, &JournalView::applyFilters);
     connect(classes_, &QComboBox::currentIndexChanged, this, &JournalView::applyFilters);
+    fillFilters();
+    applyFilters();
+    reload();
+}
+
+JournalView::~JournalView() = default;
+
+void JournalView::addButtons(QHBoxLayout *bar)
+{
+    auto *csv = new QPushButton(QStringLiteral("Зберегти CSV…"), this);
+    csv->setObjectName(QStringLiteral("ExportCsv"));
+    auto *pdf = new QPushButton(QStringLiteral("Зберегти PDF…"), this);
+    pdf->setObjectName(QStringLiteral("SavePdf"));
+    auto *printButton = new QPushButton(QStringLiteral("Друкувати…"), this);
+    printButton->setObjectName(QStringLiteral("Print"));
+    bar->addWidget(csv);
+    bar->addWidget(pdf);
+    bar->addWidget(printButton);
     connect(csv, &QPushButton::clicked, this, &JournalView::chooseCsv);
     connect(pdf, &QPushButton::clicked, this, &JournalView::choosePdf);
     connect(printButton, &QPushButton::clicked, this, &JournalView::printTable);
-    reload();
 }
 
 // The records' table, sorted by date until the teacher sorts it otherwise.
@@ -246,38 +313,93 @@ void JournalView::addTable()
     view_->horizontalHeader()->setStretchLastSection(true);
 }
 
-// A change in the folder reloads the table once the writing has settled.
+// A change in the folder reloads the table a moment after it is first seen:
+// writing a record is several changes, and a steady stream of records must
+// not put the reading off for as long as it lasts.
 void JournalView::watchFolder()
 {
     watcher_ = new QFileSystemWatcher(this);
-    if (QDir(folder_).exists())
-        watcher_->addPath(folder_);
-    reloadTimer_ = new Timer("ReloadTimer", 300, this);
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { reloadTimer_->setEnabled(true); });
+    watcher_->setObjectName(QStringLiteral("FolderWatcher"));
+    reloadTimer_ = new Timer("ReloadTimer", kSettleMs, this);
+    pollTimer_ = new Timer("PollTimer", kPollMs, this);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!reloadTimer_->isEnabled())
+            reloadTimer_->setEnabled(true);
+    });
     connect(reloadTimer_, &QTimer::timeout, this, [this] {
         reloadTimer_->setEnabled(false);
         reload();
     });
+    connect(pollTimer_, &QTimer::timeout, this, [this] {
+        polled_ = true;
+        reload();
+    });
+    pollTimer_->setEnabled(true);
 }
 
 void JournalView::reload()
 {
-    QList<JournalRecord> records;
-    unreadable_->clear();
-    for (const JournalEntry &e : journal::readFolder(folder_)) {
-        if (e.reading.record)
-            records.append(*e.reading.record);
-        else
-            unreadable_->addItem(QStringLiteral("%1 — %2").arg(journal::plainName(e.fileName), e.reading.problem));
+    scanner_->request();
+}
+
+void JournalView::showEntries(const QList<JournalEntry> &entries, bool folderExists)
+{
+    // A folder that appeared, or was put back in place of the one watched, is
+    // watched anew: the watch on a removed folder does not carry over.
+    if (folderExists && (polled_ || watcher_->directories().isEmpty())) {
+        if (!watcher_->directories().isEmpty())
+            watcher_->removePaths(watcher_->directories());
+        watcher_->addPath(folder_);
     }
-    if (!QDir(folder_).exists())
-        unreadable_->addItem(QStringLiteral("%1 — немає такої теки").arg(QDir::toNativeSeparators(folder_)));
-    unreadableHead_->setVisible(unreadable_->count() > 0);
-    unreadable_->setVisible(unreadable_->count() > 0);
-    table_.setRecords(std::move(records));
+    polled_ = false;
+
+    QList<JournalRecord> records;
+    QStringList owners;
+    for (const JournalEntry &e : entries) {
+        if (e.reading.record) {
+            records.append(*e.reading.record);
+            owners.append(e.owner);
+        }
+    }
+    showProblems(entries, folderExists);
+    table_.setRecords(std::move(records), std::move(owners));
+    view_->setColumnHidden(JournalTable::Owner, !table_.hasOwners());
     fillFilters();
     applyFilters();
+    fitColumns();
+}
+
+// The first files that could not be read, by name, and how many more there are.
+void JournalView::showProblems(const QList<JournalEntry> &entries, bool folderExists)
+{
+    missing_->setText(
+        QStringLiteral("Теки «%1» немає. Перевірте налаштування журналу.").arg(QDir::toNativeSeparators(folder_)));
+    missing_->setVisible(!folderExists);
+    unreadable_->clear();
+    int problems = 0;
+    for (const JournalEntry &e : entries) {
+        if (e.reading.record || ++problems > kShownProblems)
+            continue;
+        unreadable_->addItem(QStringLiteral("%1 — %2").arg(journal::plainName(e.fileName), e.reading.problem));
+    }
+    if (problems > kShownProblems)
+        unreadable_->addItem(
+            QStringLiteral("Ще файлів, які не вдалося прочитати: %1.").arg(problems - kShownProblems));
+    unreadableHead_->setVisible(problems > 0);
+    unreadable_->setVisible(problems > 0);
+}
+
+// Each column as wide as its widest cell, but no name so wide that the grade
+// leaves the window: a long one is cut short, whole in its tooltip.
+void JournalView::fitColumns()
+{
     view_->resizeColumnsToContents();
+    const int widest = view_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16;
+    for (const int column : {JournalTable::Computer, JournalTable::Pupil, JournalTable::Class, JournalTable::Mode,
+                             JournalTable::Owner}) {
+        if (view_->columnWidth(column) > widest)
+            view_->setColumnWidth(column, widest);
+    }
 }
 
 void JournalView::fillFilters()
@@ -326,31 +448,33 @@ QString JournalView::title() const
     return t;
 }
 
-bool JournalView::exportCsv(const QString &path) const
+bool JournalView::exportCsv(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(journal::csvOf(filter_.shownRecords(), QLocale()));
-    return file.commit();
+    return journal::saveFile(path, journal::csvOf(filter_.shownRecords(), QLocale()), error);
 }
 
-bool JournalView::savePdf(const QString &path) const
+bool JournalView::savePdf(const QString &path, QString *error) const
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    journal::print(filter_.shownRecords(), title(), QLocale(), printer);
-    return QFile::exists(path);
+    return writePdf(journal::tableHtml(filter_.shownRecords(), title(), QLocale()), path, error);
+}
+
+void JournalView::tell(const QString &path, const QString &error)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Журнал уроку"),
+                    QStringLiteral("Файл «%1» не збережено: %2.").arg(QDir::toNativeSeparators(path), error),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ExportFailed"));
+    box.exec();
 }
 
 void JournalView::chooseCsv()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Експорт у CSV"),
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Зберегти CSV"),
                                                       QDir(exportFolder()).filePath(QStringLiteral("журнал.csv")),
                                                       QStringLiteral("CSV (*.csv)"));
-    if (!path.isEmpty())
-        exportCsv(path);
+    QString error;
+    if (!path.isEmpty() && !exportCsv(path, &error))
+        tell(path, error);
 }
 
 void JournalView::choosePdf()
@@ -358,14 +482,23 @@ void JournalView::choosePdf()
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Зберегти PDF"),
                                                       QDir(exportFolder()).filePath(QStringLiteral("журнал.pdf")),
                                                       QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty())
-        savePdf(path);
+    if (path.isEmpty())
+        return;
+    const QString html = journal::tableHtml(filter_.shownRecords(), title(), QLocale());
+    QString error;
+    if (!runAside(this, QStringLiteral("Зберігаю PDF…"), [&] { return writePdf(html, path, &error); }))
+        tell(path, error);
 }
 
 void JournalView::printTable()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        journal::print(filter_.shownRecords(), title(), QLocale(), printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString html = journal::tableHtml(filter_.shownRecords(), title(), QLocale());
+    runAside(this, QStringLiteral("Друкую…"), [&] {
+        journal::print(html, printer);
+        return true;
+    });
 }

@@ -9,6 +9,7 @@
 #include "ui/Timer.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,6 +74,12 @@ bool isRight(std::size_t task, int item, const QString &answer, const QString &l
     return task == 1 ? answer.toUpper() == kRight[task][item] : answer == kRight[task][item];
 }
 
+// As a record keeps it: two decimals.
+double percentOf(int correct, int items)
+{
+    return std::round(correct * 10000.0 / items) / 100;
+}
+
 struct Forgery {
     bool rightsAllTrue = false;
     int extraCount = 0; // added to the test's count
@@ -94,19 +101,23 @@ QByteArray v2Record(const QString &pupil, const QString &cls, const Answers &ans
         if (t == 2)
             correct += forged.extraCount;
         total += correct;
-        tasks.append(QJsonObject{{"correct", correct}, {"percent", 0}, {"seconds", 10}, {"items", items}});
+        tasks.append(QJsonObject{{"correct", correct},
+                                 {"percent", percentOf(correct, lesson::kExerciseRecords[t].items)},
+                                 {"seconds", 10},
+                                 {"items", items}});
     }
     const QJsonObject o{
         {"format", "economics-lesson-journal"},
         {"version", 2},
-        {"id", pupil.toHtmlEscaped()},
+        {"id", QString::fromLatin1(QCryptographicHash::hash(pupil.toUtf8(), QCryptographicHash::Md5).toHex())},
         {"finished", "2026-12-22T09:00:00+02:00"},
         {"computer", "pc"},
         {"pupil", pupil},
         {"class", cls},
         {"mode", "Тестування"},
         {"tasks", tasks},
-        {"total", QJsonObject{{"correct", total}, {"percent", 0}, {"seconds", 40}}},
+        {"total",
+         QJsonObject{{"correct", total}, {"percent", percentOf(total, lesson::kLessonItems)}, {"seconds", 40}}},
         {"grade", int(std::floor(results::gradeFor(total).value + 0.5))},
         {"program", "1.0"},
         {"locale", locale},
@@ -153,9 +164,11 @@ QTableView *itemsTable(JournalView &view)
 }
 } // namespace
 
+// Under the name the lesson gives the record, where it is one; else under `name`.
 void JournalItemsTest::put(const QString &name, const QByteArray &bytes)
 {
-    QFile f(QDir(dir_->path()).filePath(name));
+    const JournalReading reading = journal::fromJson(bytes);
+    QFile f(QDir(dir_->path()).filePath(reading.record ? journal::fileNameOf(*reading.record) : name));
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
 }
@@ -175,7 +188,8 @@ void JournalItemsTest::init()
     put("r3.json",
         v2Record("Забара", "10-А", {kRight[0], kRight[1], with(2, {{3, "A"}}), kRight[3]}, "C",
                  {.rightsAllTrue = true}));
-    put("r4.json", R"({"format": "economics-lesson-journal", "version": 1, "id": "v1", "finished":
+    put("r4.json",
+        R"({"format": "economics-lesson-journal", "version": 1, "id": "0000000000000000000000000000000a", "finished":
         "2026-12-22T09:10:00+02:00", "computer": "pc", "pupil": "Коваль", "class": "10-А", "mode": "",
         "tasks": [{"correct": 5, "percent": 100, "seconds": 1}, {"correct": 0, "percent": 0, "seconds": 0},
                   {"correct": 0, "percent": 0, "seconds": 0}, {"correct": 0, "percent": 0, "seconds": 0}],
@@ -209,7 +223,7 @@ void JournalItemsTest::aBadItemsListIsAListedProblem_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("problem");
-    const QString field = QStringLiteral("хибне або відсутнє поле «items»");
+    const QString field = QStringLiteral("немає поля «items» або воно має неправильне значення");
     // clang-format off
     QTest::addRow("count_above_answers") << v2Record("Я", "10-А", {QStringList(), {}, with(2, {{1, "A"}}), {}}, "C", {.extraCount = 1})
                                          << "відповіді не збігаються з кількістю правильних";

@@ -4,11 +4,21 @@
 #include "journal/JournalSettings.h"
 #include "journal/PupilName.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <functional>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // The journal's record as plain data: what is written is what is read back, and
 // a file that anyone could have edited is read as untrusted input.
@@ -21,6 +31,11 @@ private slots:
     void badFiles();
     void namesAreShownAsPlainText();
     void aFolderWithBadFilesStillShowsTheGoodOnes();
+    void filesCheckedAgainstEachOther_data();
+    void filesCheckedAgainstEachOther();
+    void swappedBeforeOpening_data();
+    void swappedBeforeOpening();
+    void onlyChangedFilesAreOpenedAgain();
     void pupilName_data();
     void pupilName();
     void commandLine_data();
@@ -57,6 +72,21 @@ QByteArray withField(const char *key, const QJsonValue &value)
     else
         o.insert(QLatin1String(key), value);
     return QJsonDocument(o).toJson();
+}
+
+// The sample record as a hand edit in a text editor leaves it.
+QByteArray edited(const std::function<void(JournalRecord &)> &edit)
+{
+    JournalRecord r = sampleRecord();
+    edit(r);
+    return journal::toJson(r);
+}
+
+void writeTo(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
 }
 } // namespace
 
@@ -98,40 +128,61 @@ void JournalRecordTest::badFiles_data()
 
     // clang-format off
     QTest::addRow("empty") << QByteArray() << "порожній файл";
-    QTest::addRow("truncated") << good.left(good.size() / 2) << "пошкоджений файл або не UTF-8";
+    QTest::addRow("truncated") << good.left(good.size() / 2) << "файл пошкоджено або збережено не в кодуванні UTF-8";
     QTest::addRow("huge") << QByteArray(journal::kMaxRecordBytes + 1, ' ') << "завеликий файл";
-    QTest::addRow("array") << QByteArray("[1, 2, 3]") << "не запис журналу";
-    QTest::addRow("another_program") << QByteArray(R"({"format": "other", "version": 1})") << "не запис журналу";
-    QTest::addRow("later_version") << withField("version", 3) << "інша версія формату запису: 3";
-    QTest::addRow("version_as_text") << withField("version", "1") << "інша версія формату запису: ?";
-    QTest::addRow("utf16") << QByteArray("\xFF\xFE{\0}\0", 6) << "пошкоджений файл або не UTF-8";
+    QTest::addRow("array") << QByteArray("[1, 2, 3]") << "це не запис журналу уроку";
+    QTest::addRow("another_program") << QByteArray(R"({"format": "other", "version": 1})") << "це не запис журналу уроку";
+    QTest::addRow("later_version") << withField("version", 3) << "запис зроблено іншою версією програми (формат 3)";
+    QTest::addRow("version_as_text") << withField("version", "1") << "запис зроблено іншою версією програми (формат ?)";
+    QTest::addRow("utf16") << QByteArray("\xFF\xFE{\0}\0", 6) << "файл пошкоджено або збережено не в кодуванні UTF-8";
     // clang-format on
     QByteArray latin1 = good;
     latin1.replace("Шевчук", "\xD8\xE5\xE2\xF7\xF3\xEA"); // the name in the old Windows Cyrillic code page
     // clang-format off
-    QTest::addRow("cp1251") << latin1 << "пошкоджений файл або не UTF-8";
-    QTest::addRow("grade_as_text") << withField("grade", "12") << "хибне або відсутнє поле «grade»";
+    QTest::addRow("cp1251") << latin1 << "файл пошкоджено або збережено не в кодуванні UTF-8";
+    QTest::addRow("grade_as_text") << withField("grade", "12") << "немає поля «grade» або воно має неправильне значення";
     QTest::addRow("grade_raised") << withField("grade", 12) << "оцінка не відповідає кількості правильних відповідей";
-    QTest::addRow("no_pupil") << withField("pupil", QJsonValue::Undefined) << "хибне або відсутнє поле «pupil»";
-    QTest::addRow("pupil_as_number") << withField("pupil", 7) << "хибне або відсутнє поле «pupil»";
+    QTest::addRow("no_pupil") << withField("pupil", QJsonValue::Undefined) << "немає поля «pupil» або воно має неправильне значення";
+    QTest::addRow("pupil_as_number") << withField("pupil", 7) << "немає поля «pupil» або воно має неправильне значення";
     QTest::addRow("pupil_too_long") << withField("pupil", QString(201, QChar(u'я')))
-                                    << "хибне або відсутнє поле «pupil»";
-    QTest::addRow("bad_time") << withField("finished", "вчора") << "хибне або відсутнє поле «finished»";
-    QTest::addRow("three_tasks") << withField("tasks", QJsonArray{1, 2, 3}) << "хибне або відсутнє поле «tasks»";
+                                    << "немає поля «pupil» або воно має неправильне значення";
+    QTest::addRow("bad_time") << withField("finished", "вчора") << "немає поля «finished» або воно має неправильне значення";
+    QTest::addRow("three_tasks") << withField("tasks", QJsonArray{1, 2, 3}) << "немає поля «tasks» або воно має неправильне значення";
     // clang-format on
     QJsonObject many{{"correct", 6}, {"percent", 100}, {"seconds", 10}};
     QJsonObject fine{{"correct", 0}, {"percent", 0}, {"seconds", 0}};
     // clang-format off
     QTest::addRow("more_than_the_items") << withField("tasks", QJsonArray{many, fine, fine, fine})
-                                         << "хибне або відсутнє поле «correct»";
+                                         << "немає поля «correct» або воно має неправильне значення";
     // clang-format on
     QJsonObject fraction{{"correct", 1.5}, {"percent", 0}, {"seconds", 0}};
     // clang-format off
     QTest::addRow("fractional_count") << withField("tasks", QJsonArray{fraction, fine, fine, fine})
-                                      << "хибне або відсутнє поле «correct»";
+                                      << "немає поля «correct» або воно має неправильне значення";
     QTest::addRow("total_not_the_sum") << withField("tasks", QJsonArray{fine, fine, fine, fine})
                                        << "сума правильних відповідей не збігається з підсумком";
-    QTest::addRow("nesting") << QByteArray(5000, '[') << "пошкоджений файл або не UTF-8";
+    QTest::addRow("nesting") << QByteArray(5000, '[') << "файл пошкоджено або збережено не в кодуванні UTF-8";
+    // clang-format on
+
+    const QString percentOff = QStringLiteral("відсоток не відповідає кількості правильних відповідей");
+    const QString badId = QStringLiteral("немає поля «id» або воно має неправильне значення");
+    // clang-format off
+    QTest::addRow("percent_off_count") << edited([](auto &r) { r.tasks[0].percent = 100; }) << percentOff;
+    QTest::addRow("none_right_full_marks") << edited([](auto &r) {
+        r.tasks[3] = {0, 100, r.tasks[3].seconds};
+        // clang-format on
+        r.total.correct -= 1;
+        r.grade = 7;
+    }) << percentOff;
+    // clang-format off
+    QTest::addRow("total_percent_off") << edited([](auto &r) { r.total.percent = 99.5; }) << percentOff;
+    QTest::addRow("total_time_off_sum") << edited([](auto &r) { r.total.seconds -= 60; })
+                                        << "загальний час не збігається із сумою часу вправ";
+    QTest::addRow("task_time_off_total") << edited([](auto &r) { r.tasks[2].seconds = 1; })
+                                         << "загальний час не збігається із сумою часу вправ";
+    QTest::addRow("id_short") << edited([](auto &r) { r.id.chop(1); }) << badId;
+    QTest::addRow("id_capitals") << edited([](auto &r) { r.id = r.id.toUpper(); }) << badId;
+    QTest::addRow("id_a_path") << edited([](auto &r) { r.id = "../../0123456789abcdef0123456789ab"; }) << badId;
     // clang-format on
 }
 
@@ -183,6 +234,147 @@ void JournalRecordTest::aFolderWithBadFilesStillShowsTheGoodOnes()
     QVERIFY(!entries[1].reading.record);
     QCOMPARE(entries[2].fileName, QStringLiteral("big.json"));
     QCOMPARE(entries[2].reading.problem, QStringLiteral("завеликий файл"));
+}
+
+// A copy of a run, or a file renamed by hand: each record file's name is made
+// of its record's time, computer and id, and one run is one file.
+void JournalRecordTest::filesCheckedAgainstEachOther_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    const JournalRecord original = sampleRecord();
+    const QString name = journal::fileNameOf(original);
+    JournalRecord later = original;
+    later.finished = later.finished.addSecs(3600);
+    JournalRecord other = original;
+    other.id = QStringLiteral("fedcba9876543210fedcba9876543210");
+    const QString mismatch = QStringLiteral("назва файлу не збігається з часом, комп'ютером чи кодом запису");
+
+    // clang-format off
+    QTest::addRow("copied") << QString(name).replace(".json", " (1).json") << journal::toJson(original) << mismatch;
+    QTest::addRow("copy_retimed") << journal::fileNameOf(later) << journal::toJson(later)
+                                  << QStringLiteral("той самий запис, що й у файлі %1").arg(name);
+    QTest::addRow("time_renamed") << QString(journal::fileNameOf(other)).replace("11-30-05", "11-30-06")
+                                  << journal::toJson(other) << mismatch;
+    QTest::addRow("computer_renamed") << QString(journal::fileNameOf(other)).replace("pc07", "pc08")
+                                      << journal::toJson(other) << mismatch;
+    QTest::addRow("id_renamed") << QString(journal::fileNameOf(other)).replace("fedcba", "abcdef")
+                                << journal::toJson(other) << mismatch;
+    QTest::addRow("another_run") << journal::fileNameOf(other) << journal::toJson(other) << QString();
+    // clang-format on
+}
+
+void JournalRecordTest::filesCheckedAgainstEachOther()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const JournalRecord original = sampleRecord();
+    writeTo(dir.filePath(journal::fileNameOf(original)), journal::toJson(original));
+    writeTo(dir.filePath(fileName), bytes);
+
+    const QList<JournalEntry> entries = journal::readFolder(dir.path());
+    QCOMPARE(entries.size(), 2);
+    const JournalEntry &first = entries[0].fileName == fileName ? entries[1] : entries[0];
+    const JournalEntry &second = entries[0].fileName == fileName ? entries[0] : entries[1];
+    QVERIFY(first.reading.record); // the original stays
+    QCOMPARE(second.reading.problem, problem);
+    QCOMPARE(bool(second.reading.record), problem.isEmpty());
+}
+
+// Whatever a pupil puts at a record's name between the listing and the
+// opening: the reading goes on at once, and the thing is not read.
+void JournalRecordTest::swappedBeforeOpening_data()
+{
+    QTest::addColumn<QString>("swapIn");
+    QTest::addColumn<QString>("problem");
+    // clang-format off
+    QTest::addRow("fifo") << "fifo" << "це не файл, а тека чи пристрій";
+    QTest::addRow("folder") << "folder" << "це не файл, а тека чи пристрій";
+    QTest::addRow("link_to_a_record") << "link" << "це посилання на інший файл";
+    QTest::addRow("gone") << "nothing" << "не вдалося відкрити файл";
+    // clang-format on
+}
+
+void JournalRecordTest::swappedBeforeOpening()
+{
+#ifdef Q_OS_WIN
+    QSKIP("no pipes to swap in on Windows");
+#else
+    QFETCH(QString, swapIn);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const JournalRecord r = sampleRecord();
+    const QString path = dir.filePath(journal::fileNameOf(r));
+    writeTo(path, journal::toJson(r));
+    writeTo(elsewhere.filePath("real.json"), journal::toJson(r));
+    const QByteArray local = QFile::encodeName(path);
+    bool swapped = false;
+    journal::setBeforeOpen([&](const QString &opened) {
+        if (opened != path || swapped)
+            return;
+        swapped = true;
+        QVERIFY(::unlink(local.constData()) == 0);
+        if (swapIn == "fifo")
+            QVERIFY(::mkfifo(local.constData(), 0644) == 0);
+        else if (swapIn == "folder")
+            QVERIFY(::mkdir(local.constData(), 0755) == 0);
+        else if (swapIn == "link")
+            QVERIFY(::symlink(QFile::encodeName(elsewhere.filePath("real.json")).constData(), local.constData())
+                    == 0);
+    });
+    QList<JournalEntry> entries;
+    JournalReading single;
+    QThread *reader = QThread::create([&] {
+        entries = journal::readFolder(dir.path());
+        single = journal::readFile(path); // what is at the name now
+    });
+    reader->start();
+    const bool done = reader->wait(5000);
+    if (!done) { // let the reader go before failing: a writer at the pipe ends its wait
+        const int fd = ::open(local.constData(), O_WRONLY | O_NONBLOCK);
+        QVERIFY(fd < 0 || ::close(fd) == 0);
+        reader->wait();
+    }
+    delete reader;
+    journal::setBeforeOpen({});
+    QVERIFY2(done, "the reading waited on what was put at the name");
+    QVERIFY(swapped);
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(!entries[0].reading.record);
+    QCOMPARE(entries[0].reading.problem, problem);
+    QCOMPARE(single.problem, problem);
+#endif
+}
+
+void JournalRecordTest::onlyChangedFilesAreOpenedAgain()
+{
+    QTemporaryDir dir;
+    JournalRecord r = sampleRecord();
+    writeTo(dir.filePath(journal::fileNameOf(r)), journal::toJson(r));
+    writeTo(dir.filePath("broken.json"), "{");
+    journal::FolderReading folder(dir.path());
+    QCOMPARE(folder.read().size(), 2);
+    QCOMPARE(folder.opened(), 2);
+    QCOMPARE(folder.read().size(), 2);
+    QCOMPARE(folder.opened(), 0);
+
+    r.id = QStringLiteral("fedcba9876543210fedcba9876543210");
+    writeTo(dir.filePath(journal::fileNameOf(r)), journal::toJson(r));
+    writeTo(dir.filePath("broken.json"), "{}"); // another size
+    QVERIFY(QFile::remove(dir.filePath(journal::fileNameOf(sampleRecord()))));
+    const QList<JournalEntry> entries = folder.read();
+    QCOMPARE(folder.opened(), 2);
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0].fileName, journal::fileNameOf(r));
+    QVERIFY(entries[0].reading.record);
+    QCOMPARE(entries[1].reading.problem, QStringLiteral("це не запис журналу уроку"));
+#ifndef Q_OS_WIN
+    QVERIFY(!entries[0].owner.isEmpty()); // the account that wrote it
+#endif
 }
 
 void JournalRecordTest::pupilName_data()

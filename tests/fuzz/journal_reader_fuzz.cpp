@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 // The journal's reader of a file that anyone with the folder could have
 // written: no crash, no undefined behaviour; a reading is a record or a
 // problem, never both; a record it accepts is written back and read again as
@@ -78,12 +80,21 @@ QByteArray recordShaped(FuzzedDataProvider &data)
                  data.ConsumeIntegralInRange(0, 7) ? QJsonValue(fuzz::anyText(data)) : anyValue(data));
     if (data.ConsumeBool())
         o.insert("finished", "2026-12-22T11:30:05+02:00");
+    if (data.ConsumeBool())
+        o.insert("id", "0123456789abcdef0123456789abcdef");
+    // A percentage that follows from its count, or the fuzzer's own.
+    const auto percent = [&data](int correct, int items) {
+        return data.ConsumeBool() ? std::round(correct * 10000.0 / items) / 100
+                                  : data.ConsumeFloatingPointInRange(-1.0, 101.0);
+    };
     QJsonArray tasks;
     int sum = 0;
+    int seconds = 0;
     for (const QStringList &right : kRightAnswers) {
-        int correct = data.ConsumeIntegralInRange(0, int(right.size()) + 1);
-        QJsonObject task{{"percent", data.ConsumeFloatingPointInRange(-1.0, 101.0)},
-                         {"seconds", data.ConsumeIntegralInRange(-1, 16000)}};
+        const int items = int(right.size());
+        int correct = data.ConsumeIntegralInRange(0, items + 1);
+        const int time = data.ConsumeIntegralInRange(-1, 16000);
+        QJsonObject task{{"seconds", time}};
         if (itemised) {
             int surelyRight = 0;
             task.insert("items", itemsShaped(data, right, surelyRight));
@@ -91,14 +102,17 @@ QByteArray recordShaped(FuzzedDataProvider &data)
                 correct = surelyRight;
         }
         task.insert("correct", correct);
+        task.insert("percent", percent(correct, items));
         sum += correct;
+        seconds += time;
         tasks.append(data.ConsumeIntegralInRange(0, 9) ? QJsonValue(task) : anyValue(data));
     }
     o.insert("tasks", tasks);
+    const int total = data.ConsumeBool() ? sum : data.ConsumeIntegralInRange(-1, 30);
     o.insert("total",
-             QJsonObject{{"correct", data.ConsumeBool() ? sum : data.ConsumeIntegralInRange(-1, 30)},
-                         {"percent", data.ConsumeFloatingPointInRange(0.0, 100.0)},
-                         {"seconds", data.ConsumeIntegralInRange(0, 64000)}});
+             QJsonObject{{"correct", total},
+                         {"percent", percent(total, 28)},
+                         {"seconds", data.ConsumeBool() ? seconds : data.ConsumeIntegralInRange(0, 64000)}});
     o.insert("grade", data.ConsumeIntegralInRange(0, 13));
     if (itemised)
         o.insert("locale", data.ConsumeBool() ? QJsonValue(data.ConsumeBool() ? "uk_UA" : "C") : anyValue(data));
