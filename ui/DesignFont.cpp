@@ -1,5 +1,7 @@
 #include "ui/DesignFont.h"
 
+#include "ui/DesignFaces.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +40,7 @@ namespace font {
 
 void installSubstitutes()
 {
+    loadDesignFaces();
     // Liberation Serif and Sans have the metrics of Times New Roman and Arial.
     // Tahoma and MS Sans Serif have no metric twin; Liberation Sans is the closest
     // face that still fits their boxes (DejaVu Sans, the fallback, is too wide).

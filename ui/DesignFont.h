@@ -46,8 +46,8 @@ inline DesignFont msSansSerifBold(double pt)
     return {QStringLiteral("MS Sans Serif"), pt, true, false};
 }
 
-// Maps the design's Windows font names to the Liberation faces installed with the
-// program, and lets large text be drawn from the glyph cache; before any text is drawn.
+// Loads the design's faces (loadDesignFaces) and maps the design's Windows font
+// names to them; before any text is drawn.
 void installSubstitutes();
 
 } // namespace font
