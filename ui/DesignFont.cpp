@@ -20,10 +20,20 @@ QString platformFamily(const QString &family)
 
 } // namespace
 
+double DesignFont::exactPixels(double scale) const
+{
+    return points * 96.0 / 72.0 * scale;
+}
+
 QFont DesignFont::at(double scale) const
 {
+    return atPixels(int(std::lround(exactPixels(scale))));
+}
+
+QFont DesignFont::atPixels(int pixels) const
+{
     QFont f(platformFamily(family));
-    f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0 * scale))));
+    f.setPixelSize(std::max(1, pixels));
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::PreferAntialias);

@@ -11,7 +11,12 @@ struct DesignFont {
     bool bold = false;
     bool italic = false;
 
+    // The font scaled by `scale`, rounded to whole pixels, as Qt draws fonts.
     QFont at(double scale) const;
+    // The font drawn at this many pixels.
+    QFont atPixels(int pixels) const;
+    // Its size in pixels scaled by `scale`, before rounding.
+    double exactPixels(double scale) const;
 };
 
 // The design's fonts by name and size.
