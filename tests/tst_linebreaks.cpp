@@ -205,14 +205,6 @@ QString startsOf(const Lines &lines)
     return starts.join(QLatin1Char(' '));
 }
 
-// Texts that no whole-pixel size breaks as designed at some scales: the first
-// question and one definition. They are told, not failed, until their lines
-// are kept from the design itself.
-bool knownToBreakElsewhere(const QString &key)
-{
-    return key == QLatin1String("Form2/Label2") || key == QLatin1String("Form5/Label6");
-}
-
 } // namespace
 
 class LineBreaksTest : public QObject
@@ -262,10 +254,7 @@ void LineBreaksTest::everyTextBreaksAsDesigned()
         if (it->starts != design.starts) {
             const QString fault = QStringLiteral("%1 breaks at %2, designed at %3")
                                       .arg(it.key(), startsOf(*it), startsOf(design));
-            if (knownToBreakElsewhere(it.key()))
-                qWarning("%s", qPrintable(fault));
-            else
-                faults.append(fault);
+            faults.append(fault);
         }
         // Cut no further than the design cuts it, at the window's scale.
         const double scale = DesignScreen::scaleFor(window);

@@ -37,16 +37,29 @@ QFont fitted(const DesignFont &font, double scale, const QString &text, int flag
     const double exact = font.exactPixels(scale);
     const int nearest = int(std::lround(exact));
     const int below = int(std::floor(exact));
-    std::vector<int> sizes{nearest};
-    for (const int size : {below, below + 1, below - 1}) {
-        if (size >= 1 && std::find(sizes.begin(), sizes.end(), size) == sizes.end())
-            sizes.push_back(size);
+    // Whole-pixel sizes first; then the nearest sizes drawn a per cent or two
+    // narrower or wider, as wide as the exact size would draw.
+    std::vector<QFont> candidates;
+    const auto offer = [&](int size, int stretch) {
+        if (size < 1 || stretch < 50 || stretch > 200)
+            return;
+        QFont f = font.atPixels(size);
+        if (stretch != 100)
+            f.setStretch(stretch);
+        if (std::find(candidates.begin(), candidates.end(), f) == candidates.end())
+            candidates.push_back(f);
+    };
+    for (const int size : {nearest, below, below + 1, below - 1})
+        offer(size, 100);
+    for (const int size : {nearest, below, below + 1}) {
+        const double stretch = 100.0 * exact / size;
+        offer(size, int(std::floor(stretch)));
+        offer(size, int(std::ceil(stretch)));
     }
     const auto takesNoMore = [&](qreal taken, qreal designed, qreal room, qreal designRoom) {
         return taken <= room || taken * designRoom <= designed * room;
     };
-    for (const int size : sizes) {
-        const QFont candidate = font.atPixels(size);
+    for (const QFont &candidate : candidates) {
         const KeptText::Breaks lines = KeptText::breaks(candidate, area, flags, text);
         const std::vector<int> words = wordLines(lines, text);
         if (words.empty() || words != designWords)
