@@ -1,3 +1,4 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
 #include "exercises/test/QuestionLabel.h"
@@ -172,12 +173,24 @@ Lines listLines(const QListWidget &list)
     return lines;
 }
 
-// Every text of every screen, by screen and control.
-QMap<QString, Lines> everyTextAt(QSize window)
+enum class Stage { Made, Marked };
+
+// Every text of every screen, by screen and control: as the screens are made,
+// or once every exercise's "Готово" and the results' "Результат" have written
+// their lines.
+QMap<QString, Lines> everyTextAt(QSize window, Stage stage)
 {
     Run run;
     QMap<QString, Lines> texts;
-    for (DesignScreen *screen : everyScreenAt(run, window)) {
+    const QList<DesignScreen *> screens = everyScreenAt(run, window);
+    if (stage == Stage::Marked) {
+        for (const lessonmap::Exercise &e : lessonmap::kExercises)
+            lessonmap::pressDone(&screenNamed(run.screens(), QString::fromLatin1(e.screen)), e);
+        click(control(&screenNamed(run.screens(), QString::fromLatin1(lessonmap::Results::screen)),
+                      QString::fromLatin1(lessonmap::Results::result)));
+        QCoreApplication::processEvents();
+    }
+    for (DesignScreen *screen : screens) {
         for (QWidget *w : screen->findChildren<QWidget *>()) {
             const QString key = screen->objectName() + QLatin1Char('/') + w->objectName();
             if (w->objectName().isEmpty())
@@ -217,40 +230,49 @@ private slots:
 
 private:
     QMap<QString, Lines> design_;
+    QMap<QString, Lines> markedDesign_;
 };
 
 void LineBreaksTest::initTestCase()
 {
-    design_ = everyTextAt(QSize(1024, 768));
+    design_ = everyTextAt(QSize(1024, 768), Stage::Made);
+    markedDesign_ = everyTextAt(QSize(1024, 768), Stage::Marked);
+    QVERIFY(markedDesign_.size() > design_.size());
     QVERIFY(design_.size() > 100);
     // The design cuts the descenders of its two title words; nothing else.
-    QStringList clipped;
-    for (auto it = design_.cbegin(); it != design_.cend(); ++it) {
-        if (it->overflow > 0)
-            clipped.append(it.key());
+    for (const QMap<QString, Lines> *texts : {&design_, &markedDesign_}) {
+        QStringList clipped;
+        for (auto it = texts->cbegin(); it != texts->cend(); ++it) {
+            if (it->overflow > 0)
+                clipped.append(it.key());
+        }
+        QCOMPARE(clipped, QStringList({QStringLiteral("Form1/Label3"), QStringLiteral("Form1/Label5")}));
     }
-    QCOMPARE(clipped, QStringList({QStringLiteral("Form1/Label3"), QStringLiteral("Form1/Label5")}));
 }
 
 void LineBreaksTest::everyTextBreaksAsDesigned_data()
 {
     QTest::addColumn<QSize>("window");
-    for (const QSize size :
-         {QSize(1280, 720), QSize(1280, 1024), QSize(1366, 768), QSize(1440, 900), QSize(1600, 900),
-          QSize(1680, 1050), QSize(1920, 1080), QSize(1920, 1200), QSize(2560, 1440), QSize(3840, 2160)})
-        // clang-format off
-        QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    QTest::addColumn<bool>("marked");
+    for (const bool marked : {false, true})
+        for (const QSize size :
+             {QSize(1280, 720), QSize(1280, 1024), QSize(1366, 768), QSize(1440, 900), QSize(1600, 900),
+              QSize(1680, 1050), QSize(1920, 1080), QSize(1920, 1200), QSize(2560, 1440), QSize(3840, 2160)})
+            // clang-format off
+        QTest::addRow("%dx%d%s", size.width(), size.height(), marked ? "_marked" : "") << size << marked;
     // clang-format on
 }
 
 void LineBreaksTest::everyTextBreaksAsDesigned()
 {
     QFETCH(QSize, window);
-    const QMap<QString, Lines> texts = everyTextAt(window);
-    QCOMPARE(texts.keys(), design_.keys());
+    QFETCH(bool, marked);
+    const QMap<QString, Lines> texts = everyTextAt(window, marked ? Stage::Marked : Stage::Made);
+    const QMap<QString, Lines> &designed = marked ? markedDesign_ : design_;
+    QCOMPARE(texts.keys(), designed.keys());
     QStringList faults;
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        const Lines &design = design_.value(it.key());
+        const Lines &design = designed.value(it.key());
         if (it->starts != design.starts) {
             const QString fault = QStringLiteral("%1 breaks at %2, designed at %3")
                                       .arg(it.key(), startsOf(*it), startsOf(design));
