@@ -91,6 +91,7 @@ LessonScreen &Screens::screen(ScreenId id)
         window_->add(slot);
         created_.append(slot->objectName());
         slot->load();
+        slot->fitFontsToTexts();
         slot->startDesignTimers();
         emit screenMade(id, *slot);
     }

@@ -34,7 +34,7 @@ public:
     // ahead the texts it would draw in a window of `size`, for the screen's
     // own controls to take. Nothing for the start screen.
     struct Design {
-        std::vector<DesignScreen::DrawnText> texts; // its controls' design fonts and texts
+        std::vector<DesignScreen::DrawnText> texts; // its controls' fonts and texts at that size
         int textBoxes = 0;
         std::vector<TextPicture::Order> pictures; // the pictures its large texts will be drawn from
     };

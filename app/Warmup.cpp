@@ -101,10 +101,9 @@ void Warmup::read(ScreenId id)
         }
         return;
     }
-    const double scale = DesignScreen::scaleFor(size);
     Screens::Design design = Screens::designOf(id, size);
     for (const DesignScreen::DrawnText &drawn : design.texts)
-        glyphs_.add(drawn.font.at(scale), drawn.text);
+        glyphs_.add(drawn.font, drawn.text);
     boxesWanted_.emplace_back(id, design.textBoxes);
     for (TextPicture::Order &picture : design.pictures)
         pictures_.push_back({std::move(picture), [this, id] { return !screens_.made(id); }});

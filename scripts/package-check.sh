@@ -22,6 +22,8 @@ lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privilege
 
 # shellcheck source=scripts/xdisplay.sh
 . scripts/xdisplay.sh
+# shellcheck source=scripts/layout.sh
+. scripts/layout.sh
 root="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -56,20 +58,28 @@ LANG=C.UTF-8 "$program" >/dev/null 2>&1 &
 app=$!
 pids+=("$app")
 
-# The opening animation plays for several seconds; the start screen then stays still.
+# The opening animation plays for several seconds; the start screen then stays
+# still. It must match docs/start-screen.png in layout (scripts/layout.sh), so that
+# another FreeType or fontconfig, which draws the edges of glyphs a little
+# otherwise, passes while a caption that wraps or moves fails; how many pixels
+# differ exactly is told, not judged.
 seen=build/package/start-screen.png
 for _ in $(seq 40); do
     sleep 0.5
     kill -0 "$app" 2>/dev/null || fail "the unpacked program ended by itself under X"
     import -window root "$seen"
-    [ "$(compare -metric AE "$seen" docs/start-screen.png null: 2>&1)" = 0 ] && break
+    layout_matches "$seen" docs/start-screen.png && break
 done
-if [ "$(compare -metric AE "$seen" docs/start-screen.png null: 2>&1)" != 0 ]; then
+if ! layout_matches "$seen" docs/start-screen.png; then
     green="$(convert "$seen" -fill white -opaque '#00FF00' -fill black +opaque white -format '%[fx:mean>0.5]' info:)"
     [ "$green" = 1 ] || fail "the unpacked program did not draw its green start screen (see $seen)"
-    fail "the start screen differs from docs/start-screen.png, which the AppStream data shows;" \
+    fail "the start screen differs in layout from docs/start-screen.png, which the AppStream data shows," \
+         "in $(layout_difference "$seen" docs/start-screen.png) % of its 8x8 blocks (at most $layout_limit %);" \
          "if the change is meant, look at $seen and copy it over docs/start-screen.png"
 fi
+pixels="$(compare -metric AE "$seen" docs/start-screen.png null: 2>&1 || true)"
+echo "package check: start screen within $(layout_difference "$seen" docs/start-screen.png) % of 8x8 blocks" \
+     "of docs/start-screen.png in layout (at most $layout_limit %); $pixels pixels differ exactly"
 
 # The desktop matches the running window to its menu entry by the window's class on X11.
 class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"

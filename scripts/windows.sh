@@ -330,28 +330,9 @@ files_of() { (cd "$1" && find . -type f | sort); }
 # What Wine itself writes as it goes (temporary files, its own caches) is left out.
 drive_files() { files_of "$drive" | grep -Eiv '/(temp|inetcache|crashdumps)/' || true; }
 
-# How far a screenshot's layout is from the design's, in per cent: both are cut
-# to ink (whatever is not the green background) and reduced to blocks of 8x8
-# pixels, each the share of its pixels that is ink; the measure is the share of
-# blocks whose ink differs by more than a quarter. Edges drawn with other
-# anti-aliasing move a block's ink by a few per cent; a caption that wraps or
-# moves empties some blocks and fills others. Measured on the start screen:
-# 3 of 12,288 blocks (0.02 %) differ under Wine; with hinted fonts, when
-# "Про програму" wraps and is clipped and a definition breaks elsewhere, 152
-# (1.2 %), 25 of them from the wrapped caption alone.
-layout_limit=0.1
-layout_difference() {
-    local i blocks differ
-    for i in 1 2; do
-        convert "${@:i:1}" -fuzz 30% -fill white -opaque '#00FF00' -fill black +opaque white \
-            -colorspace Gray -scale 12.5% "$out/layout-$i.png"
-    done
-    differ="$(compare -metric AE -fuzz 25% "$out/layout-1.png" "$out/layout-2.png" null: 2>&1 || true)"
-    blocks="$(identify -format '%[fx:w*h]' "$out/layout-2.png")"
-    rm -f "$out/layout-1.png" "$out/layout-2.png"
-    [[ "$differ" =~ ^[0-9]+$ ]] || fail "cannot compare $1 with $2: $differ"
-    awk -v d="$differ" -v n="$blocks" 'BEGIN { printf "%.3f", 100 * d / n }'
-}
+# The layout comparison with the design's picture (layout_difference, layout_limit).
+# shellcheck source=scripts/layout.sh
+. scripts/layout.sh
 
 # Starts the installed program from its Start-menu shortcut and waits for the
 # start screen; it must match docs/start-screen.png in layout.

@@ -1,5 +1,7 @@
 #include "ui/DesignFont.h"
 
+#include "ui/DesignFaces.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,10 +20,20 @@ QString platformFamily(const QString &family)
 
 } // namespace
 
+double DesignFont::exactPixels(double scale) const
+{
+    return points * 96.0 / 72.0 * scale;
+}
+
 QFont DesignFont::at(double scale) const
 {
+    return atPixels(int(std::lround(exactPixels(scale))));
+}
+
+QFont DesignFont::atPixels(int pixels) const
+{
     QFont f(platformFamily(family));
-    f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0 * scale))));
+    f.setPixelSize(std::max(1, pixels));
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::PreferAntialias);
@@ -38,6 +50,7 @@ namespace font {
 
 void installSubstitutes()
 {
+    loadDesignFaces();
     // Liberation Serif and Sans have the metrics of Times New Roman and Arial.
     // Tahoma and MS Sans Serif have no metric twin; Liberation Sans is the closest
     // face that still fits their boxes (DejaVu Sans, the fallback, is too wide).

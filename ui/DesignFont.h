@@ -11,7 +11,12 @@ struct DesignFont {
     bool bold = false;
     bool italic = false;
 
+    // The font scaled by `scale`, rounded to whole pixels, as Qt draws fonts.
     QFont at(double scale) const;
+    // The font drawn at this many pixels.
+    QFont atPixels(int pixels) const;
+    // Its size in pixels scaled by `scale`, before rounding.
+    double exactPixels(double scale) const;
 };
 
 // The design's fonts by name and size.
@@ -46,8 +51,8 @@ inline DesignFont msSansSerifBold(double pt)
     return {QStringLiteral("MS Sans Serif"), pt, true, false};
 }
 
-// Maps the design's Windows font names to the Liberation faces installed with the
-// program, and lets large text be drawn from the glyph cache; before any text is drawn.
+// Loads the design's faces (loadDesignFaces) and maps the design's Windows font
+// names to them; before any text is drawn.
 void installSubstitutes();
 
 } // namespace font

@@ -2,6 +2,7 @@
 
 #include "ui/DesignButton.h"
 #include "ui/DesignLabel.h"
+#include "ui/FittedFont.h"
 #include "ui/FocusMark.h"
 #include "ui/PaintTarget.h"
 #include "ui/ScreenInk.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -205,6 +207,52 @@ QRect DesignScreen::toPixels(const TwipRect &r) const
     return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
+namespace {
+QString shownText(const QWidget *w);
+
+// Where a control's text wraps in a control of `size` at `scale`, as it draws
+// the text (KeptText), and the flags it draws with; no size for a text that
+// does not wrap. A question wraps each of its lines before its answer cells.
+QSizeF wrapArea(const QWidget *w, QSize size, double scale, double screenScale, int &flags)
+{
+    if (const auto *ahead = dynamic_cast<const TextAhead *>(w)) {
+        if (const std::optional<double> width = ahead->wrapWidth()) {
+            flags = Qt::AlignLeft | Qt::TextWordWrap;
+            return QSizeF(*width * scale / screenScale, 1e6);
+        }
+    }
+    if (const auto *label = qobject_cast<const DesignLabel *>(w); label && label->wordWrap()) {
+        flags = int(label->alignment()) | Qt::TextWordWrap;
+        return size;
+    }
+    if (qobject_cast<const DesignButton *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(w);
+        option.rect = QRect(QPoint(0, 0), size);
+        flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        return w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w).size();
+    }
+    return {};
+}
+
+// A design rectangle's size in pixels at 1024×768.
+QSize designSize(const TwipRect &r)
+{
+    const auto px = [](int twips) { return int(std::lround(twips / double(kTwipsPerPixel))); };
+    return QSize(px(r.left + r.width) - px(r.left), px(r.top + r.height) - px(r.top));
+}
+} // namespace
+
+QFont DesignScreen::fontOf(const Placement &p) const
+{
+    int flags = 0;
+    const QSizeF area = wrapArea(p.widget, toPixels(p.rect).size(), scale_, scale_, flags);
+    if (scale_ == 1.0 || !area.isValid())
+        return p.font.at(scale_);
+    const QSizeF designArea = wrapArea(p.widget, designSize(p.rect), 1.0, scale_, flags);
+    return font::fitted(p.font, scale_, shownText(p.widget), flags, designArea, area);
+}
+
 void DesignScreen::apply(const Placement &p)
 {
     if (!p.widget)
@@ -215,8 +263,16 @@ void DesignScreen::apply(const Placement &p)
     // waits till then.
     const bool laysOutAtOnce = qobject_cast<QLineEdit *>(p.widget) || qobject_cast<QTextEdit *>(p.widget);
     if (p.hasFont && (sized_ || !laysOutAtOnce))
-        p.widget->setFont(p.font.at(scale_));
+        p.widget->setFont(fontOf(p));
     p.widget->setGeometry(toPixels(p.rect));
+}
+
+void DesignScreen::fitFontsToTexts()
+{
+    if (scale_ == 1.0)
+        return;
+    for (const Placement &p : placements_)
+        apply(p);
 }
 
 double DesignScreen::scaleFor(QSize size)
@@ -257,7 +313,7 @@ std::vector<DesignScreen::DrawnText> DesignScreen::drawnTexts() const
     for (const bool hidden : {false, true}) {
         for (const Placement &p : placements_) {
             if (p.widget && p.hasFont && p.widget->isHidden() == hidden)
-                texts.push_back({p.font, shownText(p.widget)});
+                texts.push_back({fontOf(p), shownText(p.widget)});
         }
     }
     return texts;

@@ -72,9 +72,9 @@ public:
     // The uniform scale of the design on an area of this size.
     static double scaleFor(QSize size);
 
-    // A design font and the text a control shows in it.
+    // The font a control draws in at the screen's present size, and its text.
     struct DrawnText {
-        DesignFont font;
+        QFont font;
         QString text;
     };
     // What the screen draws as its controls stand, then what its hidden
@@ -99,6 +99,10 @@ public:
         TextPicture::Order picture;
     };
     std::vector<PictureToCome> picturesToCome() const;
+
+    // Sizes the fonts of the wrapping texts anew for the texts they show now
+    // (see fontOf), as the Load step may have changed them after placing.
+    void fitFontsToTexts();
 
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});
@@ -131,6 +135,9 @@ private:
     Placement *find(const QWidget *w);
     const Placement *find(const QWidget *w) const;
     void apply(const Placement &p);
+    // The design font of a placement at the screen's scale, sized so that a
+    // wrapping text breaks as in the design (font::fitted).
+    QFont fontOf(const Placement &p) const;
     void rescale(QSize size);
 
     double scale_ = 1.0;

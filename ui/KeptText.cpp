@@ -49,7 +49,7 @@ QHash<AheadKey, std::shared_ptr<const KeptText::Lines>> &laidOutAhead()
 
 // Each line as wide as the area when wrapping, lines a font leading apart on
 // whole pixels, and no line begun below the area.
-std::shared_ptr<const KeptText::Lines> KeptText::layOut(const QFont &font, const QSize &area, int flags,
+std::shared_ptr<const KeptText::Lines> KeptText::layOut(const QFont &font, const QSizeF &area, int flags,
                                                         const QString &text)
 {
     QString shown = text;
@@ -91,6 +91,19 @@ std::shared_ptr<const KeptText::Lines> KeptText::layOut(const QFont &font, const
     lines->width = width;
     lines->height = height;
     return lines;
+}
+
+KeptText::Breaks KeptText::breaks(const QFont &font, const QSizeF &area, int flags, const QString &text)
+{
+    const std::shared_ptr<const Lines> lines = layOut(font, area, flags, text);
+    Breaks breaks;
+    for (int i = 0; i < lines->layout.lineCount(); ++i) {
+        const QTextLine line = lines->layout.lineAt(i);
+        breaks.starts.push_back(line.textStart());
+        breaks.bottoms.push_back(line.y() + line.ascent() + line.descent());
+    }
+    breaks.width = lines->width;
+    return breaks;
 }
 
 void KeptText::layOutAhead(const QFont &font, const QSize &area, int flags, const QString &text)

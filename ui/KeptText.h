@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QTextLayout>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -28,6 +30,15 @@ public:
     // and flags takes those lines instead of shaping the text itself.
     static void layOutAhead(const QFont &font, const QSize &area, int flags, const QString &text);
 
+    // Where each line of `text` begins as draw() breaks it in an area of `area`,
+    // where it ends below the area's top, and how wide the widest line is.
+    struct Breaks {
+        std::vector<int> starts;
+        std::vector<qreal> bottoms;
+        qreal width = 0;
+    };
+    static Breaks breaks(const QFont &font, const QSizeF &area, int flags, const QString &text);
+
     struct Lines {
         QTextLayout layout;
         qreal width = 0;
@@ -35,7 +46,7 @@ public:
     };
 
 private:
-    static std::shared_ptr<const Lines> layOut(const QFont &font, const QSize &area, int flags,
+    static std::shared_ptr<const Lines> layOut(const QFont &font, const QSizeF &area, int flags,
                                                const QString &text);
 
     QString text_;

@@ -12,6 +12,9 @@ class TextAhead
 public:
     virtual void layOutTextAhead() const = 0;
     virtual std::optional<TextPicture::Order> pictureAhead() const { return std::nullopt; }
+    // The width its lines wrap at, each line of its text apart, where that is
+    // not its box's (a question wraps before its answer cells); in pixels.
+    virtual std::optional<double> wrapWidth() const { return std::nullopt; }
 
 protected:
     ~TextAhead() = default;

@@ -45,6 +45,7 @@ public:
     struct Paragraph;
 
     void layOutTextAhead() const override;
+    std::optional<double> wrapWidth() const override { return textWidth(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
