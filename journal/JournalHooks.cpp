@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Screens.h"
+#include "journal/CommandLineReply.h"
 #include "journal/JournalSession.h"
 #include "journal/JournalSettings.h"
 #include "journal/JournalView.h"
@@ -12,8 +13,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-
-#include <cstdio>
 
 namespace {
 const QString kWaiting = QStringLiteral(
@@ -88,10 +87,10 @@ std::optional<int> runInsteadOfLesson(QApplication &app)
     case Launch::Kind::Lesson:
         return std::nullopt;
     case Launch::Kind::Help:
-        std::fputs(qPrintable(launch.message), stdout);
+        replyOnCommandLine(launch.message, Reply::Help);
         return 0;
     case Launch::Kind::Fault:
-        std::fputs(qPrintable(launch.message), stderr);
+        replyOnCommandLine(launch.message, Reply::Fault);
         return 2;
     case Launch::Kind::View:
         break;
