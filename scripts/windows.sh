@@ -154,7 +154,7 @@ flock -u 9
 [ "$mode" = --qt ] && exit 0
 
 # ---------------------------------------------------------------- the program
-scripts/setup.sh librsvg2-bin icoutils nsis wixl msitools zip
+scripts/setup.sh librsvg2-bin icoutils nsis wixl msitools zip qt6-translations-l10n
 mingw_dirs=("/usr/lib/gcc/$triple/$("$triple-g++-posix" -dumpversion)" "/usr/$triple/lib")
 app_build="$out/app"
 started=$SECONDS
@@ -196,6 +196,10 @@ mkdir -p "$stage/platforms"
 cp "$app_build/economics.exe" "$stage/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp LICENSE "$stage/COPYING.txt"
+# Qt's own texts (a text box's menu, the file and print dialogs) in Ukrainian;
+# a .qm file is the same on every platform, so Debian's serves.
+mkdir -p "$stage/translations"
+cp /usr/share/qt6/translations/qtbase_uk.qm "$stage/translations/"
 "$triple-strip" --strip-unneeded "$stage/economics.exe"
 # Each DLL the folder imports from Qt or the MinGW runtime is copied in, and then
 # what that DLL imports, until nothing new comes in.
