@@ -275,20 +275,11 @@ nsis_setup "$stage" "$out/$name-setup.exe"
 # wixl takes paths relative to the folder it runs in.
 (cd "$nsis" && wixl --arch x64 -D Stage="$(realpath --relative-to=. "$stage")" -D Win64=yes \
     -o "$out/$name-x64.msi" economics.wxs files.wxs)
-# wixl writes its tables in code page 0, which has no Cyrillic letters: the MSI
-# is given the Cyrillic code page, and the product's name and the shortcut's
-# are written after that (a short 8.3 name first, as Windows Installer wants).
 title="$(cat content/program-title.txt)"
 journal_title="Журнал уроку"
-printf '\n\n1251\t_ForceCodepage\n' >"$nsis/_ForceCodepage.idt"
-msibuild "$out/$name-x64.msi" -i "$nsis/_ForceCodepage.idt" \
-    -q "UPDATE Property SET Value='$title' WHERE Property='ProductName'" \
-    -q "UPDATE Shortcut SET Name='LESSON|$title' WHERE Shortcut='StartMenuShortcut'" \
-    -q "UPDATE Shortcut SET Name='JOURNAL|$journal_title' WHERE Shortcut='JournalShortcut'"
-for t in "$title" "$journal_title"; do
-    msiinfo export "$out/$name-x64.msi" Shortcut | grep -q "|$t" ||
-        { echo "windows: the MSI has no shortcut named $t" >&2; exit 1; }
-done
+# shellcheck source=scripts/windows-msi.sh
+. scripts/windows-msi.sh
+msi_in_ukrainian "$out/$name-x64.msi" "$nsis" "$title" "$journal_title"
 ls -l "$out/$name-setup.exe" "$out/$name-x64.msi" "$out/$name-win64.zip"
 [ "$mode" = --check ] || exit 0
 
