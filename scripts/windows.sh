@@ -10,7 +10,9 @@
 # Usage: scripts/windows.sh            build the three files
 #        scripts/windows.sh --check    and test them under Wine: the whole test
 #                                      suite, the staged folder's imports, the
-#                                      silent set-up, the start screen, the MSI
+#                                      silent set-up, the start screen, the MSI,
+#                                      each refusing beside the other, the
+#                                      command line and one lesson per session
 #        scripts/windows.sh --qt       only make sure the cached Qt is there
 # LESSON_JOBS sets the build's parallelism (default: every core).
 set -euo pipefail
@@ -395,6 +397,14 @@ done
 grep -q "DisplayVersion *REG_SZ *$version\$" <<<"$registry" || fail "the Apps & features entry is not version $version"
 start_screen "$out/start-screen-setup.png"
 wineserver -k
+wineserver -w
+# shellcheck source=scripts/windows-install-checks.sh
+. scripts/windows-install-checks.sh
+check_one_lesson
+check_command_line
+msi="$(winepath -w "$out/$name-x64.msi")"
+product_code="$(msiinfo export "$out/$name-x64.msi" Property | sed -n 's/^ProductCode\t//p' | tr -d '\r')"
+check_msi_refused_beside_setup "$msi" "$product_code"
 wine "$installed/uninstall.exe" /S
 wineserver -w
 [ ! -e "$installed" ] || fail "the uninstaller left $installed: $(files_of "$installed" | tr '\n' ' ')"
@@ -402,10 +412,12 @@ wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left th
 diff "$before" <(drive_files) >&2 || fail "after the uninstaller the drive holds other files than before"
 
 # The MSI, as Group Policy installs it and removes it.
-msi="$(winepath -w "$out/$name-x64.msi")"
 wine msiexec /i "$msi" /qn
 wineserver -w
 diff <(files_of "$stage") <(files_of "$installed") >&2 || fail "the MSI installed other files than the folder holds"
+msi_desktop_shortcut >/dev/null || fail "the MSI made no desktop shortcut"
+check_msi_entry "$product_code"
+check_setup_refused_beside_msi "$out/$name-setup.exe"
 # Windows puts the shortcut of a per-machine MSI (ALLUSERS=1) in the common
 # Start menu; Wine's msiexec puts it in the user's.
 if [ ! -f "$shortcut" ]; then
@@ -418,5 +430,14 @@ wine msiexec /x "$msi" /qn
 wineserver -w
 [ ! -e "$installed" ] || fail "removing the MSI left $installed"
 [ ! -e "$shortcut" ] || fail "removing the MSI left the shortcut"
+msi_desktop_shortcut >/dev/null && fail "removing the MSI left the desktop shortcut"
+# DESKTOP_SHORTCUT=0 leaves the desktop alone, and only the desktop.
+wine msiexec /i "$msi" /qn DESKTOP_SHORTCUT=0
+wineserver -w
+[ -f "$shortcut" ] || fail "the MSI with DESKTOP_SHORTCUT=0 made no Start-menu shortcut"
+msi_desktop_shortcut >/dev/null && fail "the MSI with DESKTOP_SHORTCUT=0 made a desktop shortcut"
+wine msiexec /x "$msi" /qn
+wineserver -w
+[ ! -e "$installed" ] || fail "removing the MSI again left $installed"
 diff "$before" <(drive_files) >&2 || fail "after removing the MSI the drive holds other files than before"
 echo "Set-up, start screen and removal under Wine checked in $((SECONDS - started)) s"
