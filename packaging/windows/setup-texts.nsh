@@ -47,10 +47,15 @@ LangString FOLDER_SUBHEADER ${LANG_UKRAINIAN} "Куди встановити п�
 LangString FOLDER_SUBHEADER ${LANG_ENGLISH} "Where to install ${TITLE}."
 LangString FOLDER_TOP ${LANG_UKRAINIAN} "Програму буде встановлено в цю теку. Щоб вибрати іншу, натисніть «Огляд…». Натисніть «Встановити», щоб почати встановлення."
 LangString FOLDER_TOP ${LANG_ENGLISH} "The program will be installed in this folder. To choose another, click Browse. Click Install to start the installation."
-LangString FOLDER_FIELD ${LANG_UKRAINIAN} "Тека встановлення"
+LangString FOLDER_FIELD ${LANG_UKRAINIAN} "Тека програми"
 LangString FOLDER_FIELD ${LANG_ENGLISH} "Destination folder"
-; NSIS's own string, for the dialog behind "Огляд…".
+; NSIS's own strings: the dialog behind "Огляд…", its button, and the space
+; the program takes ("Необхідно місця: 25.0 Мб").
 LangString ^DirBrowseText ${LANG_UKRAINIAN} "Виберіть теку для програми «${TITLE}»:"
+LangString ^BrowseBtn ${LANG_UKRAINIAN} "О&гляд…"
+LangString ^SpaceRequired ${LANG_UKRAINIAN} "Потрібно місця: "
+LangString ^SpaceAvailable ${LANG_UKRAINIAN} "Вільно: "
+LangString ^Byte ${LANG_UKRAINIAN} "Б"
 
 ; Progress.
 LangString INSTALLING_HEADER ${LANG_UKRAINIAN} "Копіювання файлів"
@@ -83,8 +88,8 @@ LangString CONFIRM_HEADER ${LANG_UKRAINIAN} "Видалення програми
 LangString CONFIRM_HEADER ${LANG_ENGLISH} "Uninstall ${TITLE}"
 LangString CONFIRM_SUBHEADER ${LANG_UKRAINIAN} "Програму буде видалено з цього комп’ютера."
 LangString CONFIRM_SUBHEADER ${LANG_ENGLISH} "The program will be removed from this computer."
-LangString CONFIRM_TOP ${LANG_UKRAINIAN} "Буде видалено програму «${TITLE}» з теки, зазначеної нижче, і її ярлики. Результати уроку в журналі залишаться. Натисніть «Видалити», щоб почати видалення."
-LangString CONFIRM_TOP ${LANG_ENGLISH} "${TITLE} will be removed from the folder below, with its shortcuts. The lesson's results in the journal stay. Click Uninstall to start."
+LangString CONFIRM_TOP ${LANG_UKRAINIAN} "Програму «${TITLE}» буде видалено з цієї теки разом з ярликами. Результати уроку в журналі залишаться."
+LangString CONFIRM_TOP ${LANG_ENGLISH} "${TITLE} will be removed from this folder with its shortcuts. The lesson's results in the journal stay."
 LangString CONFIRM_FIELD ${LANG_UKRAINIAN} "Тека програми:"
 LangString CONFIRM_FIELD ${LANG_ENGLISH} "Program folder:"
 LangString UNINSTALLING_HEADER ${LANG_UKRAINIAN} "Видалення файлів"
