@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -24,13 +26,26 @@ const QString kRequestName = QStringLiteral("to-front.request");
 
 QString SingleLesson::sessionFolder()
 {
+    // Without a desktop (the offscreen and minimal platforms of tests and
+    // checks) there is no window to bring to the front.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return {};
 #ifdef Q_OS_WIN
     const QString base = QDir::tempPath();
+    QString desktop = platform;
 #else
     // Qt makes /tmp/runtime-<user> (mode 0700) where XDG_RUNTIME_DIR is not set.
     const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Each display is a desktop of its own: a lesson on another X server (a
+    // check under Xvfb) is not the one in front of this user.
+    QString desktop = platform
+        + qEnvironmentVariable(platform.startsWith(QLatin1String("wayland")) ? "WAYLAND_DISPLAY" : "DISPLAY");
 #endif
-    return base.isEmpty() ? QString() : QDir(base).filePath(kFolderName);
+    if (base.isEmpty())
+        return {};
+    desktop.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+    return QDir(base).filePath(kFolderName + QLatin1Char('/') + desktop);
 }
 
 QString SingleLesson::alreadyOpenText()
@@ -56,8 +71,10 @@ SingleLesson::SingleLesson(const QString &folder, int answerWaitMs)
 
 SingleLesson::Start SingleLesson::start()
 {
+    if (folder_.isEmpty())
+        return Start::First;
     // Whatever stands in the way of the check, the lesson itself must start.
-    if (folder_.isEmpty() || !QDir().mkpath(folder_)) {
+    if (!QDir().mkpath(folder_)) {
         qWarning("No folder for the lesson's lock (%s): a second start will not be noticed", qPrintable(folder_));
         return Start::First;
     }

@@ -12,19 +12,21 @@ class QWidget;
 // beside it, which the running lesson takes and answers by coming to the front,
 // and ends. The lock names its process: one left by a crash names a process
 // that is gone, and the next start takes it over. Each user has a folder of
-// their own, so two users of one machine never meet.
+// their own, so two users of one machine never meet; on Linux each display has
+// one too.
 class SingleLesson : public QObject
 {
     Q_OBJECT
 public:
     enum class Start {
-        First,       // this start is the lesson; also when the folder cannot be used at all
+        First,       // this start is the lesson; also without a folder, or when it cannot be used
         Forwarded,   // a running lesson took the request to come to the front
         AlreadyOpen, // a lesson runs but did not take the request in time
     };
 
-    // The folder of this user's session: under $XDG_RUNTIME_DIR on Linux, under
-    // the user's temporary folder on Windows.
+    // The folder of this user's desktop: under $XDG_RUNTIME_DIR, one per
+    // display, on Linux; under the user's temporary folder on Windows. Empty on
+    // the platforms without a desktop.
     static QString sessionFolder();
     // What a start that cannot bring the running lesson to the front says.
     static QString alreadyOpenText();
