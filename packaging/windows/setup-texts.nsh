@@ -3,21 +3,11 @@
 ; name, so the name stands in quotes after a noun that takes the case.
 ; Included by setup.nsi after its languages, with TITLE and JOURNAL_TITLE defined.
 
-; The title bar: the caption, and after it the page's own subcaption.
+; The title bar of every page (MUI2 shows no subcaptions).
 LangString CAPTION ${LANG_UKRAINIAN} "Встановлення програми «${TITLE}»"
 LangString CAPTION ${LANG_ENGLISH} "${TITLE} Setup"
 LangString UNCAPTION ${LANG_UKRAINIAN} "Видалення програми «${TITLE}»"
 LangString UNCAPTION ${LANG_ENGLISH} "${TITLE} Uninstall"
-LangString SUB_COMPONENTS ${LANG_UKRAINIAN} ": ярлики"
-LangString SUB_COMPONENTS ${LANG_ENGLISH} ": Shortcuts"
-LangString SUB_FOLDER ${LANG_UKRAINIAN} ": тека"
-LangString SUB_FOLDER ${LANG_ENGLISH} ": Folder"
-LangString SUB_INSTALLING ${LANG_UKRAINIAN} ": копіювання файлів"
-LangString SUB_INSTALLING ${LANG_ENGLISH} ": Copying files"
-LangString SUB_CONFIRM ${LANG_UKRAINIAN} ": підтвердження"
-LangString SUB_CONFIRM ${LANG_ENGLISH} ": Confirmation"
-LangString SUB_UNINSTALLING ${LANG_UKRAINIAN} ": видалення файлів"
-LangString SUB_UNINSTALLING ${LANG_ENGLISH} ": Removing files"
 
 LangString ABORT_WARNING ${LANG_UKRAINIAN} "Скасувати встановлення програми «${TITLE}»?"
 LangString ABORT_WARNING ${LANG_ENGLISH} "Cancel the installation of ${TITLE}?"
