@@ -42,6 +42,11 @@ string(REGEX REPLACE " *<.*" "" LESSON_PUBLISHER "${LESSON_MAINTAINER}")
 file(READ ${PROJECT_SOURCE_DIR}/content/program-title.txt LESSON_TITLE)
 string(STRIP "${LESSON_TITLE}" LESSON_TITLE)
 string(REPLACE "." "," LESSON_VERSION_COMMAS "${PROJECT_VERSION}.0.0")
+# The MSI's upgrade code never changes; its product code follows the version, so
+# that the same version rebuilt is the same product. The set-up program looks
+# for the MSI by the upgrade code.
+set(LESSON_UPGRADE_CODE DA7DB325-52C2-49F1-AAA5-B23A9495F3B6)
+string(UUID LESSON_PRODUCT_CODE NAMESPACE ${LESSON_UPGRADE_CODE} NAME "${PROJECT_VERSION}" TYPE SHA1 UPPER)
 configure_file(${windows_src}/economics.rc.in ${windows_out}/economics.rc @ONLY)
 configure_file(${windows_src}/setup.nsi.in ${windows_out}/setup.nsi @ONLY)
 configure_file(${windows_src}/economics.wxs.in ${windows_out}/economics.wxs @ONLY)

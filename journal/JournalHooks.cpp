@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Screens.h"
+#include "journal/CommandLineReply.h"
 #include "journal/JournalSession.h"
 #include "journal/JournalSettings.h"
 #include "journal/JournalView.h"
@@ -16,7 +17,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -173,10 +173,10 @@ std::optional<int> runInsteadOfLesson(QApplication &app)
     case Launch::Kind::Lesson:
         return std::nullopt;
     case Launch::Kind::Help:
-        std::fputs(qPrintable(launch.message), stdout);
+        replyOnCommandLine(launch.message, Reply::Help);
         return 0;
     case Launch::Kind::Fault:
-        std::fputs(qPrintable(launch.message), stderr);
+        replyOnCommandLine(launch.message, Reply::Fault);
         return 2;
     case Launch::Kind::View:
         break;

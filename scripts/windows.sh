@@ -10,7 +10,9 @@
 # Usage: scripts/windows.sh            build the three files
 #        scripts/windows.sh --check    and test them under Wine: the whole test
 #                                      suite, the staged folder's imports, the
-#                                      silent set-up, the start screen, the MSI
+#                                      silent set-up, the start screen, the MSI,
+#                                      each refusing beside the other, the
+#                                      command line and one lesson per session
 #        scripts/windows.sh --qt       only make sure the cached Qt is there
 # LESSON_JOBS sets the build's parallelism (default: every core).
 set -euo pipefail
@@ -154,7 +156,7 @@ flock -u 9
 [ "$mode" = --qt ] && exit 0
 
 # ---------------------------------------------------------------- the program
-scripts/setup.sh librsvg2-bin icoutils nsis wixl msitools zip
+scripts/setup.sh librsvg2-bin icoutils nsis wixl msitools zip qt6-translations-l10n
 mingw_dirs=("/usr/lib/gcc/$triple/$("$triple-g++-posix" -dumpversion)" "/usr/$triple/lib")
 app_build="$out/app"
 started=$SECONDS
@@ -196,6 +198,10 @@ mkdir -p "$stage/platforms"
 cp "$app_build/economics.exe" "$stage/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp LICENSE "$stage/COPYING.txt"
+# Qt's own texts (a text box's menu, the file and print dialogs) in Ukrainian;
+# a .qm file is the same on every platform, so Debian's serves.
+mkdir -p "$stage/translations"
+cp /usr/share/qt6/translations/qtbase_uk.qm "$stage/translations/"
 "$triple-strip" --strip-unneeded "$stage/economics.exe"
 # Each DLL the folder imports from Qt or the MinGW runtime is copied in, and then
 # what that DLL imports, until nothing new comes in.
@@ -271,20 +277,11 @@ nsis_setup "$stage" "$out/$name-setup.exe"
 # wixl takes paths relative to the folder it runs in.
 (cd "$nsis" && wixl --arch x64 -D Stage="$(realpath --relative-to=. "$stage")" -D Win64=yes \
     -o "$out/$name-x64.msi" economics.wxs files.wxs)
-# wixl writes its tables in code page 0, which has no Cyrillic letters: the MSI
-# is given the Cyrillic code page, and the product's name and the shortcut's
-# are written after that (a short 8.3 name first, as Windows Installer wants).
 title="$(cat content/program-title.txt)"
 journal_title="Журнал уроку"
-printf '\n\n1251\t_ForceCodepage\n' >"$nsis/_ForceCodepage.idt"
-msibuild "$out/$name-x64.msi" -i "$nsis/_ForceCodepage.idt" \
-    -q "UPDATE Property SET Value='$title' WHERE Property='ProductName'" \
-    -q "UPDATE Shortcut SET Name='LESSON|$title' WHERE Shortcut='StartMenuShortcut'" \
-    -q "UPDATE Shortcut SET Name='JOURNAL|$journal_title' WHERE Shortcut='JournalShortcut'"
-for t in "$title" "$journal_title"; do
-    msiinfo export "$out/$name-x64.msi" Shortcut | grep -q "|$t" ||
-        { echo "windows: the MSI has no shortcut named $t" >&2; exit 1; }
-done
+# shellcheck source=scripts/windows-msi.sh
+. scripts/windows-msi.sh
+msi_in_ukrainian "$out/$name-x64.msi" "$nsis" "$title" "$journal_title"
 ls -l "$out/$name-setup.exe" "$out/$name-x64.msi" "$out/$name-win64.zip"
 [ "$mode" = --check ] || exit 0
 
@@ -381,6 +378,14 @@ done
 grep -q "DisplayVersion *REG_SZ *$version\$" <<<"$registry" || fail "the Apps & features entry is not version $version"
 start_screen "$out/start-screen-setup.png"
 wineserver -k
+wineserver -w
+# shellcheck source=scripts/windows-install-checks.sh
+. scripts/windows-install-checks.sh
+check_one_lesson
+check_command_line
+msi="$(winepath -w "$out/$name-x64.msi")"
+product_code="$(msiinfo export "$out/$name-x64.msi" Property | sed -n 's/^ProductCode\t//p' | tr -d '\r')"
+check_msi_refused_beside_setup "$msi" "$product_code"
 wine "$installed/uninstall.exe" /S
 wineserver -w
 [ ! -e "$installed" ] || fail "the uninstaller left $installed: $(files_of "$installed" | tr '\n' ' ')"
@@ -388,10 +393,12 @@ wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left th
 diff "$before" <(drive_files) >&2 || fail "after the uninstaller the drive holds other files than before"
 
 # The MSI, as Group Policy installs it and removes it.
-msi="$(winepath -w "$out/$name-x64.msi")"
 wine msiexec /i "$msi" /qn
 wineserver -w
 diff <(files_of "$stage") <(files_of "$installed") >&2 || fail "the MSI installed other files than the folder holds"
+msi_desktop_shortcut >/dev/null || fail "the MSI made no desktop shortcut"
+check_msi_entry "$product_code"
+check_setup_refused_beside_msi "$out/$name-setup.exe"
 # Windows puts the shortcut of a per-machine MSI (ALLUSERS=1) in the common
 # Start menu; Wine's msiexec puts it in the user's.
 if [ ! -f "$shortcut" ]; then
@@ -404,5 +411,14 @@ wine msiexec /x "$msi" /qn
 wineserver -w
 [ ! -e "$installed" ] || fail "removing the MSI left $installed"
 [ ! -e "$shortcut" ] || fail "removing the MSI left the shortcut"
+msi_desktop_shortcut >/dev/null && fail "removing the MSI left the desktop shortcut"
+# DESKTOP_SHORTCUT=0 leaves the desktop alone, and only the desktop.
+wine msiexec /i "$msi" /qn DESKTOP_SHORTCUT=0
+wineserver -w
+[ -f "$shortcut" ] || fail "the MSI with DESKTOP_SHORTCUT=0 made no Start-menu shortcut"
+msi_desktop_shortcut >/dev/null && fail "the MSI with DESKTOP_SHORTCUT=0 made a desktop shortcut"
+wine msiexec /x "$msi" /qn
+wineserver -w
+[ ! -e "$installed" ] || fail "removing the MSI again left $installed"
 diff "$before" <(drive_files) >&2 || fail "after removing the MSI the drive holds other files than before"
 echo "Set-up, start screen and removal under Wine checked in $((SECONDS - started)) s"

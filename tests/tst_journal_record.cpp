@@ -443,6 +443,7 @@ void JournalRecordTest::commandLine_data()
                                          << "/srv/journal";
     QTest::addRow("unknown_left_alone") << QStringList{"--fullscreen", "x"} << "" << Kind::Lesson << "";
     QTest::addRow("help") << QStringList{"--help"} << "" << Kind::Help << "";
+    QTest::addRow("windows_help") << QStringList{"/?"} << "" << Kind::Help << "";
     // clang-format on
 }
 
