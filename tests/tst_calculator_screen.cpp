@@ -1,3 +1,5 @@
+#include "support/Locales.h"
+
 #include "ProblemsScreenDriver.h"
 
 #include "content/CourseText.h"
@@ -6,8 +8,6 @@
 #include <QPushButton>
 
 namespace {
-const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
-const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
 
 struct Calculator {
     explicit Calculator(Form4 *screen)

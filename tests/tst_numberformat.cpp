@@ -1,3 +1,5 @@
+#include "support/Locales.h"
+
 #include "app/NumberFormat.h"
 
 #include <QTest>
@@ -16,11 +18,6 @@ private slots:
     void nearestWhole();
     void countText();
 };
-
-namespace {
-const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
-const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
-} // namespace
 
 void NumberFormatTest::twoDigits_data()
 {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "support/Locales.h"
+
 #include "app/Screens.h"
 #include "ui/DesignScreen.h"
 
-#include <QLocale>
 #include <QTest>
 #include <QWidget>
 
@@ -109,14 +110,3 @@ QList<DesignScreen *> everyScreenAt(Run &run, QSize window);
 
 // Whether a control would be seen on its screen (ignoring which screen is in front).
 bool shown(const QWidget *w);
-
-// Runs the enclosed lines with a decimal comma or a decimal point.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &locale) : saved_(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
-};
