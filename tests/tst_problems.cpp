@@ -1,6 +1,5 @@
 #include "support/Locales.h"
-
-#include "ProblemsScreenDriver.h"
+#include "support/ProblemsScreenDriver.h"
 
 #include "results/Form6.h"
 #include "ui/Timer.h"
