@@ -265,5 +265,5 @@ void CalculatorTest::writesTheResult()
     QCOMPARE(resultText(value, locale), text);
 }
 
-QTEST_MAIN(CalculatorTest)
+QTEST_GUILESS_MAIN(CalculatorTest)
 #include "tst_calculator.moc"

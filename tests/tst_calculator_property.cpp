@@ -120,5 +120,5 @@ void CalculatorPropertyTest::longNumbersAreRead()
     }
 }
 
-QTEST_MAIN(CalculatorPropertyTest)
+QTEST_GUILESS_MAIN(CalculatorPropertyTest)
 #include "tst_calculator_property.moc"
