@@ -60,8 +60,6 @@ public:
     void show(DesignScreen &screen);
     // Ends the program at once: nothing is asked and nothing is saved.
     void endProgram();
-    // What the mode chosen on the start screen does to the other screens.
-    void applyStudyMode(StudyMode mode);
 
 signals:
     void programEnded();
@@ -69,6 +67,9 @@ signals:
     void screenMade(ScreenId id, LessonScreen &screen);
 
 private:
+    // What the mode chosen on the start screen does to the other screens.
+    void applyStudyMode(StudyMode mode);
+
     Module1 results_;
     ScreenStack *window_;
     QStringList created_;
