@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 
-#include "app/Screens.h"
 #include "content/CourseText.h"
 #include "journal/PupilPrompt.h"
 #include "ui/Announcer.h"
@@ -16,9 +15,6 @@
 using namespace font;
 
 namespace {
-const QString kLearning = QStringLiteral("Навчання");
-const QString kTesting = QStringLiteral("Тестування");
-
 struct MenuEntry {
     const char *name;
     TwipRect rect;
@@ -37,7 +33,7 @@ constexpr MenuEntry kMenu[] = {
 };
 } // namespace
 
-Form1::Form1(Screens &screens) : screens_(screens)
+Form1::Form1()
 {
     setWindowTitle(QStringLiteral("Eкономіка")); // the first letter is a Latin E
 
@@ -46,8 +42,8 @@ Form1::Form1(Screens &screens) : screens_(screens)
     addAboutPanel();
     addAnimation();
 
-    connect(learning_, &QPushButton::clicked, this, &Form1::chooseLearning);
-    connect(testing_, &QPushButton::clicked, this, &Form1::chooseTesting);
+    connect(learning_, &QPushButton::clicked, this, [this] { choose(StudyMode::Learning); });
+    connect(testing_, &QPushButton::clicked, this, [this] { choose(StudyMode::Testing); });
     connect(exit_, &QPushButton::clicked, this, &LessonScreen::endRequested);
     leadTo(firstTask_, ScreenId::Matching);
     setUpAccess();
@@ -92,8 +88,10 @@ void Form1::addMenu()
     }
     about_ = addButton("Command9", {960, 7440, 1935, 615}, timesBold(14.25), QStringLiteral("Про програму"));
     exit_ = addButton("Command2", {960, 9000, 1935, 555}, timesBold(18), QStringLiteral("Вихід"));
-    learning_ = addButton("Command11", {4920, 9000, 1935, 615}, timesBold(14.25), kLearning);
-    testing_ = addButton("Command12", {8640, 9000, 1935, 615}, timesBold(14.25), kTesting);
+    learning_ = addButton("Command11", {4920, 9000, 1935, 615}, timesBold(14.25),
+                          studyModeName(StudyMode::Learning));
+    testing_ = addButton("Command12", {8640, 9000, 1935, 615}, timesBold(14.25),
+                         studyModeName(StudyMode::Testing));
     firstTask_ = addButton("Command1", {12240, 9000, 1935, 615}, timesBold(15.75), QStringLiteral("Завдання 1"));
     firstTask_->setEnabled(false);
     for (QPushButton *hidden : {about_, exit_, learning_, testing_, firstTask_})
@@ -124,20 +122,21 @@ void Form1::addAboutPanel()
     });
 }
 
-// The opening animation's four timers, which run one after another, and its drawing.
+// The opening animation's timers, one a stage, which run one after another, and its drawing.
 void Form1::addAnimation()
 {
-    ringsTimer_ = new Timer("Timer1", 10, this);
-    eraseTimer_ = new Timer("Timer2", 50, this);
-    slideTimer_ = new Timer("Timer3", 5, this);
-    revealTimer_ = new Timer("Timer4", 1000, this);
+    using Stage = OpeningAnimation::Stage;
+    stages_[Stage::Growing] = new Timer("Timer1", 10, this);
+    stages_[Stage::Erasing] = new Timer("Timer2", 50, this);
+    stages_[Stage::Sliding] = new Timer("Timer3", 5, this);
+    stages_[Stage::Revealing] = new Timer("Timer4", 1000, this);
     canvas_ = new PersistentCanvas(*this);
-    connect(ringsTimer_, &QTimer::timeout, this, &Form1::growRing);
-    connect(eraseTimer_, &QTimer::timeout, this, &Form1::eraseRing);
-    connect(slideTimer_, &QTimer::timeout, this, &Form1::slideTitleWords);
-    connect(revealTimer_, &QTimer::timeout, this, [this] {
+    connect(stages_[Stage::Growing], &QTimer::timeout, this, &Form1::growRing);
+    connect(stages_[Stage::Erasing], &QTimer::timeout, this, &Form1::eraseRing);
+    connect(stages_[Stage::Sliding], &QTimer::timeout, this, &Form1::slideTitleWords);
+    connect(stages_[Stage::Revealing], &QTimer::timeout, this, [this] {
         revealDefinitions();
-        revealTimer_->setEnabled(false);
+        stages_[Stage::Revealing]->setEnabled(false);
     });
 }
 
@@ -158,9 +157,9 @@ void Form1::setUpAccess()
 
 void Form1::load()
 {
-    ringsTimer_->setIntervalMs(100);
-    ringsTimer_->setEnabled(true);
-    eraseTimer_->setEnabled(false);
+    stages_[OpeningAnimation::Growing]->setIntervalMs(100);
+    stages_[OpeningAnimation::Growing]->setEnabled(true);
+    stages_[OpeningAnimation::Erasing]->setEnabled(false);
     animation_.load();
 }
 
@@ -193,8 +192,8 @@ void Form1::growRing()
     canvas_->drawCircle(OpeningAnimation::kCentre, step.circle.radius, step.circle.colour,
                         OpeningAnimation::kLineWidth);
     if (step.stageOver) {
-        ringsTimer_->setEnabled(false);
-        eraseTimer_->setEnabled(true);
+        stages_[OpeningAnimation::Growing]->setEnabled(false);
+        stages_[OpeningAnimation::Erasing]->setEnabled(true);
     }
 }
 
@@ -204,12 +203,12 @@ void Form1::eraseRing()
     canvas_->drawCircle(OpeningAnimation::kCentre, step.circle.radius, step.circle.colour,
                         OpeningAnimation::kLineWidth);
     if (step.stageOver) {
-        eraseTimer_->setEnabled(false);
+        stages_[OpeningAnimation::Erasing]->setEnabled(false);
         setLeftUnits(titleWord1_, OpeningAnimation::kWord1Start);
         setLeftUnits(titleWord2_, OpeningAnimation::kWord2Start);
         titleWord1_->show();
         titleWord2_->show();
-        slideTimer_->setEnabled(true);
+        stages_[OpeningAnimation::Sliding]->setEnabled(true);
     }
 }
 
@@ -219,9 +218,9 @@ void Form1::slideTitleWords()
     setLeftUnits(titleWord1_, step.word1Left);
     setLeftUnits(titleWord2_, step.word2Left);
     if (step.stageOver) {
-        slideTimer_->setEnabled(false);
+        stages_[OpeningAnimation::Sliding]->setEnabled(false);
         revealMenu();
-        revealTimer_->setEnabled(true);
+        stages_[OpeningAnimation::Revealing]->setEnabled(true);
     }
 }
 
@@ -267,34 +266,15 @@ void Form1::revealDefinitions()
     credit_->show();
 }
 
-void Form1::chooseLearning()
+void Form1::choose(StudyMode mode)
 {
     firstTask_->setEnabled(true);
     learning_->setEnabled(false);
     testing_->setEnabled(false);
-    modeName_->setText(kLearning);
-    modeNews_->say(QStringLiteral("Обрано режим навчання"));
-    // The first reference to a screen creates it, so this order is also the
-    // order in which the screens come into being.
-    screens_.screen(ScreenId::Results).showStudyMode(kLearning);
-    screens_.screen(ScreenId::Test).offerNotes();
-    screens_.screen(ScreenId::Crossword).offerNotes();
-    screens_.screen(ScreenId::Problems).offerNotes();
-    screens_.screen(ScreenId::Matching).offerNotes();
-    screens_.screen(ScreenId::Results).offerNotes();
-    showMenuColumn();
-}
-
-void Form1::chooseTesting()
-{
-    firstTask_->setEnabled(true);
-    learning_->setEnabled(false);
-    testing_->setEnabled(false);
-    // Only the results screen takes part in testing mode, and so only it is created here.
-    screens_.screen(ScreenId::Results).withholdNotes();
-    modeName_->setText(kTesting);
-    modeNews_->say(QStringLiteral("Обрано режим тестування"));
-    screens_.screen(ScreenId::Results).showStudyMode(kTesting);
+    modeName_->setText(studyModeName(mode));
+    modeNews_->say(mode == StudyMode::Learning ? QStringLiteral("Обрано режим навчання")
+                                               : QStringLiteral("Обрано режим тестування"));
+    emit modeChosen(mode);
     showMenuColumn();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/OpeningAnimation.h"
+#include "app/StudyMode.h"
 #include "frame/LessonScreen.h"
 
 #include <QList>
 
+#include <array>
+
 class Announcer;
-class Screens;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -20,19 +22,23 @@ class Form1 : public LessonScreen
 {
     Q_OBJECT
 public:
-    explicit Form1(Screens &screens);
+    Form1();
 
     void load() override;
     QWidget *arrivalFocus() const override;
 
-    // The end of the opening animation: the title block and the menu appear,
-    // then the title words give way to the definitions and the credit line.
-    void revealMenu();
-    void revealDefinitions();
-
     // With the journal on: the prompt for the pupil's name and class, shown when
     // the menu appears and answered before a study mode can be chosen.
     void askForPupil(PupilPrompt *prompt);
+
+    using Stages = std::array<Timer *, OpeningAnimation::kStageCount>;
+    // The opening animation's timers, by OpeningAnimation::Stage: each stage's
+    // timer stops at its last tick and starts the next one's.
+    const Stages &openingStages() const { return stages_; }
+
+signals:
+    // A mode button was pressed; the mode is fixed for the rest of the run.
+    void modeChosen(StudyMode mode);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -47,14 +53,15 @@ private:
     void growRing();
     void eraseRing();
     void slideTitleWords();
+    // The end of the opening animation: the title block and the menu appear,
+    // then the title words give way to the definitions and the credit line.
+    void revealMenu();
+    void revealDefinitions();
     int leftUnits(const QWidget *w) const;
     void setLeftUnits(QWidget *w, int left);
-    void chooseLearning();
-    void chooseTesting();
+    void choose(StudyMode mode);
     void showMenuColumn();
     void setUpAccess();
-
-    Screens &screens_;
 
     QLabel *topic_;             // Label1
     QLabel *lessonNumber_;      // Label2
@@ -74,10 +81,7 @@ private:
     QTextEdit *aboutText_;      // Text1
     QPushButton *aboutOk_;      // Command10
     Announcer *modeNews_;       // says which mode was chosen
-    Timer *ringsTimer_;         // Timer1
-    Timer *eraseTimer_;         // Timer2
-    Timer *slideTimer_;         // Timer3
-    Timer *revealTimer_;        // Timer4
+    Stages stages_;             // Timer1..Timer4
     PersistentCanvas *canvas_;
     OpeningAnimation animation_;
     PupilPrompt *pupilPrompt_ = nullptr;

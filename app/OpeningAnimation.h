@@ -7,10 +7,13 @@
 #include <cstdint>
 
 // The counters of the start screen's opening animation and what each tick of
-// its four timers does with them. Positions and radii are in units of 15 twips.
+// its timers, one a stage, does with them. Positions and radii are in units of 15 twips.
 class OpeningAnimation
 {
 public:
+    // The stages in the order they run, each on a timer of its own.
+    enum Stage { Growing, Erasing, Sliding, Revealing, kStageCount };
+
     static constexpr QPoint kCentre{500, 350};
     static constexpr int kLineWidth = 32; // pixels of the 1024×768 design
     static constexpr int kWord1Start = 1000;

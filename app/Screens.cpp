@@ -18,48 +18,40 @@ namespace {
 struct ScreenEntry {
     ScreenId id;
     const char *designName;
-    LessonScreen *(*make)(Screens &screens);
-    // The same screen on a results store of its own; none for the start screen.
-    LessonScreen *(*makeOn)(Module1 &store);
+    // The screen on a results store; the start screen keeps no results.
+    LessonScreen *(*make)(Module1 &store);
 };
 
 // An exercise screen, given its record in the results store.
-template <class Exercise, TaskResult Module1::*record> LessonScreen *exerciseOn(Module1 &store)
+template <class Exercise, TaskResult Module1::*record> LessonScreen *exercise(Module1 &store)
 {
     auto *screen = new Exercise(store.*record);
     screen->keepItemsIn(store.*lesson::answersOf(record));
     return screen;
 }
-template <class Exercise, TaskResult Module1::*record> LessonScreen *exercise(Screens &screens)
-{
-    return exerciseOn<Exercise, record>(screens.results());
-}
-LessonScreen *resultsOn(Module1 &store)
-{
-    return new Form6(store);
-}
 
 // Every screen of the program, once, in the order of ScreenId.
 constexpr ScreenEntry kScreens[] = {
-    {ScreenId::Start, "Form1", [](Screens &s) -> LessonScreen * { return new Form1(s); }, nullptr},
-    {ScreenId::Matching, "Form5", exercise<Form5, &Module1::MatchingResult>,
-     exerciseOn<Form5, &Module1::MatchingResult>},
-    {ScreenId::Crossword, "Form3", exercise<Form3, &Module1::CrosswordResult>,
-     exerciseOn<Form3, &Module1::CrosswordResult>},
-    {ScreenId::Test, "Form2", exercise<Form2, &Module1::TestResult>, exerciseOn<Form2, &Module1::TestResult>},
-    {ScreenId::Problems, "Form4", exercise<Form4, &Module1::ProblemsResult>,
-     exerciseOn<Form4, &Module1::ProblemsResult>},
-    {ScreenId::Results, "Form6", [](Screens &s) -> LessonScreen * { return resultsOn(s.results()); }, resultsOn},
+    {ScreenId::Start, "Form1", [](Module1 &) -> LessonScreen * { return new Form1; }},
+    {ScreenId::Matching, "Form5", exercise<Form5, &Module1::MatchingResult>},
+    {ScreenId::Crossword, "Form3", exercise<Form3, &Module1::CrosswordResult>},
+    {ScreenId::Test, "Form2", exercise<Form2, &Module1::TestResult>},
+    {ScreenId::Problems, "Form4", exercise<Form4, &Module1::ProblemsResult>},
+    {ScreenId::Results, "Form6", [](Module1 &store) -> LessonScreen * { return new Form6(store); }},
 };
 
-constexpr bool inIdentityOrder()
+constexpr bool followsEveryScreen()
 {
-    for (std::size_t i = 0; i < std::size(kScreens); ++i)
-        if (kScreens[i].id != ScreenId(i))
+    if (std::size(kScreens) != kEveryScreen.size())
+        return false;
+    for (std::size_t i = 0; i < kEveryScreen.size(); ++i)
+        if (kScreens[i].id != kEveryScreen[i] || kEveryScreen[i] != ScreenId(i))
             return false;
     return true;
 }
-static_assert(inIdentityOrder(), "kScreens is indexed by ScreenId");
+static_assert(followsEveryScreen(), "kScreens is indexed by ScreenId and lists every screen once");
+static_assert(Screens::kLearningOrder.front() == ScreenId::Results,
+              "the results screen takes the mode's name before the other screens are made");
 
 const ScreenEntry &entryOf(ScreenId id)
 {
@@ -83,9 +75,10 @@ LessonScreen &Screens::screen(ScreenId id)
 {
     LessonScreen *&slot = screens_.at(std::size_t(id));
     if (!slot) {
-        const ScreenEntry &entry = entryOf(id);
-        slot = entry.make(*this);
-        slot->setObjectName(QString::fromLatin1(entry.designName));
+        slot = entryOf(id).make(results_);
+        slot->setObjectName(designNameOf(id));
+        if (id == ScreenId::Start)
+            connect(static_cast<Form1 *>(slot), &Form1::modeChosen, this, &Screens::applyStudyMode);
         connect(slot, &LessonScreen::showRequested, this, qOverload<ScreenId>(&Screens::show));
         connect(slot, &LessonScreen::endRequested, this, &Screens::endProgram);
         window_->add(slot);
@@ -100,11 +93,10 @@ LessonScreen &Screens::screen(ScreenId id)
 
 Screens::Design Screens::designOf(ScreenId id, QSize size)
 {
-    const ScreenEntry &entry = entryOf(id);
-    if (!entry.makeOn)
+    if (id == ScreenId::Start)
         return {};
     Module1 scratch;
-    const std::unique_ptr<LessonScreen> sketch(entry.makeOn(scratch));
+    const std::unique_ptr<LessonScreen> sketch(entryOf(id).make(scratch));
     sketch->load();
     std::vector<TextPicture::Order> pictures = sketch->layOutTextsAheadAt(size);
     return {sketch->drawnTexts(), sketch->textBoxCount(), std::move(pictures)};
@@ -117,6 +109,26 @@ std::optional<ScreenId> Screens::identityOf(const QString &designName)
     if (it == std::end(kScreens))
         return std::nullopt;
     return it->id;
+}
+
+QString Screens::designNameOf(ScreenId id)
+{
+    return QString::fromLatin1(entryOf(id).designName);
+}
+
+void Screens::applyStudyMode(StudyMode mode)
+{
+    const QString name = studyModeName(mode);
+    if (mode == StudyMode::Testing) {
+        // Only the results screen takes part in testing mode, and so only it is made here.
+        LessonScreen &results = screen(ScreenId::Results);
+        results.withholdNotes();
+        results.showStudyMode(name);
+        return;
+    }
+    screen(ScreenId::Results).showStudyMode(name);
+    for (const ScreenId id : kLearningOrder)
+        screen(id).offerNotes();
 }
 
 void Screens::show(ScreenId id)

@@ -2,11 +2,13 @@
 
 #include "app/Module1.h"
 #include "app/ScreenId.h"
+#include "app/StudyMode.h"
 #include "ui/DesignScreen.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -41,6 +43,12 @@ public:
     static Design designOf(ScreenId id, QSize size);
     // The screen that carries a design name ("Form1".."Form6"), if any does.
     static std::optional<ScreenId> identityOf(const QString &designName);
+    static QString designNameOf(ScreenId id);
+
+    // The screens "Навчання" makes, in the order it makes them: the first
+    // reference to a screen makes it, so this is the order they come into being.
+    static constexpr std::array kLearningOrder = {ScreenId::Results, ScreenId::Test, ScreenId::Crossword,
+                                                  ScreenId::Problems, ScreenId::Matching};
 
     bool made(ScreenId id) const { return screens_.at(std::size_t(id)) != nullptr; }
     bool exists(const QString &screenName) const { return created_.contains(screenName); }
@@ -59,6 +67,9 @@ signals:
     void screenMade(ScreenId id, LessonScreen &screen);
 
 private:
+    // What the mode chosen on the start screen does to the other screens.
+    void applyStudyMode(StudyMode mode);
+
     Module1 results_;
     ScreenStack *window_;
     QStringList created_;

@@ -1,5 +1,6 @@
 #include "app/Warmup.h"
 
+#include "app/Form1.h"
 #include "app/Screens.h"
 #include "frame/LessonScreen.h"
 #include "ui/ScreenStack.h"
@@ -9,25 +10,24 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-// In the order a pupil first opens them: the start screen's menu comes at the
-// end of the animation, the results screen with either mode, and "Завдання 1"
-// leads through the exercises in this order.
-constexpr ScreenId kReadingOrder[] = {ScreenId::Start,     ScreenId::Results, ScreenId::Matching,
-                                      ScreenId::Crossword, ScreenId::Test,    ScreenId::Problems};
-constexpr std::size_t kThirdStage = 2;
-} // namespace
-
-Warmup::Warmup(Screens &screens)
-    : QObject(&screens), screens_(screens), toRead_(std::begin(kReadingOrder), std::end(kReadingOrder))
+Warmup::Warmup(Screens &screens) : QObject(&screens), screens_(screens)
 {
-    const LessonScreen &start = screens.screen(ScreenId::Start);
-    for (const char *name : {"Timer1", "Timer2", "Timer3", "Timer4"})
-        stages_.emplace_back(start.findChild<Timer *>(QLatin1String(name), Qt::FindDirectChildrenOnly));
-    for (std::size_t stage = 0; stage < stages_.size(); ++stage) {
-        if (stages_[stage] && stage != kThirdStage)
-            connect(stages_[stage], &QTimer::timeout, this, &Warmup::afterTick);
+    // The start screen's menu comes at the end of the animation, then the
+    // screens in the order "Навчання" makes them: the results screen, which
+    // either mode makes, first.
+    toRead_.push_back(ScreenId::Start);
+    toRead_.insert(toRead_.end(), Screens::kLearningOrder.begin(), Screens::kLearningOrder.end());
+    const auto &start = static_cast<const Form1 &>(screens.screen(ScreenId::Start));
+    for (Timer *stage : start.openingStages()) {
+        stages_.emplace_back(stage);
+        if (hasRoom(*stage))
+            connect(stage, &QTimer::timeout, this, &Warmup::afterTick);
     }
+}
+
+bool Warmup::hasRoom(const Timer &stage)
+{
+    return stage.interval() >= kRoomMs;
 }
 
 bool Warmup::animationOver() const
@@ -47,9 +47,10 @@ void Warmup::afterTick()
     sliceQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         sliceQueued_ = false;
-        const QPointer<Timer> &third = stages_.at(kThirdStage);
-        if (third && third->isEnabled())
-            return;
+        for (const QPointer<Timer> &stage : stages_) {
+            if (stage && stage->isEnabled() && !hasRoom(*stage))
+                return;
+        }
         runSlice();
         if (!done() && animationOver())
             afterTick();

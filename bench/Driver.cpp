@@ -9,7 +9,7 @@
 //
 // The opening animation plays on its real timers, as a pupil waits it out
 // (the program readies its screens' fonts while it plays), and the driver
-// reports how long each of its four stages took:
+// reports how long each of its stages took:
 //   stage <TAB> number <TAB> milliseconds
 // Every other timer runs for real too. Presses are real mouse events handed to the window the way
 // the window system hands them over, and the clock stops when the frame that
@@ -17,6 +17,7 @@
 //
 // Usage: lesson-driver [--testing] [--rounds N]
 
+#include "app/Form1.h"
 #include "app/Program.h"
 #include "app/Screens.h"
 #include "app/Warmup.h"
@@ -111,19 +112,17 @@ public:
     {
         if (auto *warmup = screens.findChild<Warmup *>())
             QObject::connect(warmup, &Warmup::finished, warmup, [this] { warmedAt_ = monotonicNs(); });
-        DesignScreen &menu = screen("Form1");
-        for (std::size_t i = 0; i < std::size(kStageTimers); ++i) {
-            auto *timer = menu.findChild<Timer *>(QLatin1String(kStageTimers[i]), Qt::FindDirectChildrenOnly);
-            if (!timer)
-                fail(QStringLiteral("no %1 on the start screen").arg(QLatin1String(kStageTimers[i])));
+        const Form1::Stages &stages = static_cast<Form1 &>(screens.screen(ScreenId::Start)).openingStages();
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            Timer *timer = stages[i];
             QObject::connect(timer, &QTimer::timeout, timer, [this, i] {
                 const std::int64_t now = monotonicNs();
                 if (!firstTick_[i])
                     firstTick_[i] = now;
                 lastTick_[i] = now;
             });
-            stageTimers_[i] = timer;
         }
+        stageTimers_ = stages;
     }
 
     // Waits for the animation's last tick and reports the length of each stage:
@@ -234,15 +233,14 @@ private:
         return names;
     }
 
-    static constexpr const char *kStageTimers[] = {"Timer1", "Timer2", "Timer3", "Timer4"};
     // How long a hand holds a button down, about the shortest click a person makes.
     static constexpr int kHoldMs = 60;
 
     ScreenStack &window_;
     FrameProbe &probe_;
-    std::array<Timer *, 4> stageTimers_{};
-    std::array<std::int64_t, 4> firstTick_{};
-    std::array<std::int64_t, 4> lastTick_{};
+    Form1::Stages stageTimers_{};
+    std::array<std::int64_t, OpeningAnimation::kStageCount> firstTick_{};
+    std::array<std::int64_t, OpeningAnimation::kStageCount> lastTick_{};
     std::int64_t warmedAt_ = 0;
 };
 

@@ -7,9 +7,9 @@
 #include <optional>
 
 // The grade on the 12-point school scale for a number of correct answers out of
-// the lesson's items (lesson::kLessonItems, 28).
+// the lesson's items (lesson::kLessonItems).
 struct Grade {
-    double value = 0.0;           // correct answers / a tenth of the items (2.8) + 1, before rounding
+    double value = 0.0;           // correct answers / a tenth of the items + 1, before rounding
     QString caption;              // "Оцінка    " and the value rounded, an exact half up
     std::optional<VbColour> band; // colour of the band beside it; none leaves the band as it is
 };

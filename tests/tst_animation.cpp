@@ -23,8 +23,9 @@ struct Stage {
 // The four stages in their order: rings, erasing, slide, reveal.
 constexpr Stage kStages[] = {{"Timer1", 20, 100}, {"Timer2", 20, 50}, {"Timer3", 260, 5}, {"Timer4", 1, 1000}};
 
-const QStringList kTitleBlockAndMenu = {"Label1",   "Label2",   "Label4",    "Command1",
-                                        "Command9", "Command2", "Command11", "Command12"};
+using lessonmap::Menu;
+const QStringList kTitleBlockAndMenu = {"Label1",    "Label2",   "Label4",       Menu::firstTask,
+                                        Menu::about, Menu::exit, Menu::learning, Menu::testing};
 const QStringList kDefinitionsAndCredit = {"Label8", "Label9", "Label6"};
 
 QStringList enabledTimers(QWidget *screen)
@@ -129,6 +130,10 @@ void AnimationTest::loadStartsTheRings()
 {
     Run run(Run::BeforeAnimation);
     Form1 &menu = screenOf<Form1>(run);
+    QStringList stages;
+    for (const Timer *stage : menu.openingStages())
+        stages << stage->objectName();
+    QCOMPARE(stages, (QStringList{kStages[0].timer, kStages[1].timer, kStages[2].timer, kStages[3].timer}));
     QCOMPARE(enabledTimers(&menu), QStringList{"Timer1"});
     QCOMPARE(timerOf(&menu, "Timer1")->interval(), 100);
     QCOMPARE(shownButtons(&menu), QStringList{});
@@ -314,7 +319,7 @@ void AnimationTest::menuAppearsWhenTheSlideEnds()
 
     tick(&menu, "Timer3");
     QVERIFY(allShown(&menu, kTitleBlockAndMenu));
-    QVERIFY(!control(&menu, "Command1")->isEnabled());
+    QVERIFY(!control(&menu, Menu::firstTask)->isEnabled());
     QVERIFY(allShown(&menu, {"Label3", "Label5"}));
     QVERIFY(noneShown(&menu, kDefinitionsAndCredit));
 

@@ -1,3 +1,5 @@
+#include "support/Locales.h"
+
 #include "exercises/problems/Calculator.h"
 
 #include <QTest>
@@ -11,10 +13,6 @@ using calculator::resultText;
 
 namespace {
 const double kInf = std::numeric_limits<double>::infinity();
-const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
-const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
-const QLocale kGerman(QLocale::German, QLocale::Germany);
-const QLocale kArabic(QLocale::Arabic, QLocale::Egypt);
 
 QString digits(int n, char digit = '9')
 {
@@ -267,5 +265,5 @@ void CalculatorTest::writesTheResult()
     QCOMPARE(resultText(value, locale), text);
 }
 
-QTEST_MAIN(CalculatorTest)
+QTEST_GUILESS_MAIN(CalculatorTest)
 #include "tst_calculator.moc"

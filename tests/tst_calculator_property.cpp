@@ -1,3 +1,5 @@
+#include "support/Locales.h"
+
 #include "exercises/problems/Calculator.h"
 
 #include <QRandomGenerator>
@@ -7,7 +9,6 @@
 #include <cmath>
 
 namespace {
-const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
 
 // What a pupil can type or paste, weighted towards the characters that matter
 // to the reading: digits, points, commas, signs and blanks, with odd ones among them.
@@ -119,5 +120,5 @@ void CalculatorPropertyTest::longNumbersAreRead()
     }
 }
 
-QTEST_MAIN(CalculatorPropertyTest)
+QTEST_GUILESS_MAIN(CalculatorPropertyTest)
 #include "tst_calculator_property.moc"

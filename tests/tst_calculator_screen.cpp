@@ -1,4 +1,5 @@
-#include "ProblemsScreenDriver.h"
+#include "support/Locales.h"
+#include "support/ProblemsScreenDriver.h"
 
 #include "content/CourseText.h"
 
@@ -6,8 +7,6 @@
 #include <QPushButton>
 
 namespace {
-const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
-const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
 
 struct Calculator {
     explicit Calculator(Form4 *screen)

@@ -193,5 +193,5 @@ void CrosswordGridTest::outcomes()
     QCOMPARE(marking.right[9 - 1], count >= 8);
 }
 
-QTEST_MAIN(CrosswordGridTest)
+QTEST_GUILESS_MAIN(CrosswordGridTest)
 #include "tst_crosswordgrid.moc"

@@ -1,15 +1,10 @@
+#include "support/BandColours.h"
+
 #include "results/Grade.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<VbColour>)
-
-namespace {
-constexpr VbColour kBlack = 0x00000000;
-constexpr VbColour kBrown = 0x00004080;
-constexpr VbColour kRed = 0x000000FF;
-constexpr VbColour kGreen = 0x0000FF00;
-} // namespace
 
 class GradeTest : public QObject
 {

@@ -50,7 +50,7 @@ void NavigationTest::firstTaskDoesNothingBeforeAModeIsChosen()
 {
     Run run;
     Form1 &menu = screenOf<Form1>(run);
-    auto *firstTask = control<QPushButton>(&menu, "Command1");
+    auto *firstTask = control<QPushButton>(&menu, Menu::firstTask);
     QVERIFY(shown(firstTask));
     QVERIFY(!firstTask->isEnabled());
     click(firstTask);

@@ -1,3 +1,5 @@
+#include "support/Locales.h"
+
 #include "app/NumberFormat.h"
 
 #include <QTest>
@@ -18,11 +20,6 @@ private slots:
     void counted_data();
     void counted();
 };
-
-namespace {
-const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
-const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
-} // namespace
 
 void NumberFormatTest::twoDigits_data()
 {

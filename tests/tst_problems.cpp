@@ -1,4 +1,5 @@
-#include "ProblemsScreenDriver.h"
+#include "support/Locales.h"
+#include "support/ProblemsScreenDriver.h"
 
 #include "results/Form6.h"
 #include "ui/Timer.h"
@@ -13,7 +14,6 @@
 #include <cmath>
 
 namespace {
-const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
 
 // The answer boxes in the order of the problems.
 const QStringList kBoxes{"Text1", "Text2", "Text3", "Text4", "Text9", "Text10", "Text11", "Text12", "Text13"};

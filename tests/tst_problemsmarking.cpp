@@ -1,13 +1,11 @@
+#include "support/Locales.h"
+
 #include "exercises/problems/Calculator.h"
 #include "exercises/problems/ProblemsMarking.h"
 
 #include <QTest>
 
 namespace {
-const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
-const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
-const QLocale kGerman(QLocale::German, QLocale::Germany);
-const QLocale kArabic(QLocale::Arabic, QLocale::Egypt);
 
 int boxIndex(const QString &box)
 {

@@ -1,5 +1,7 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
+#include "frame/LessonScreen.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
 
@@ -37,15 +39,20 @@ const QString kExit = QStringLiteral("Вихід");
 const QString kDone = QStringLiteral("Готово");
 const QString kResult = QStringLiteral("Результат");
 
-QWidget *screenOf(Run &run, const char *name)
+// A screen if it has been made; looking does not make it.
+QWidget *madeScreen(Run &run, ScreenId id)
 {
-    return run.screens().window().findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    return run.screens().made(id) ? &run.screens().screen(id) : nullptr;
 }
 
 QList<QWidget *> lessonScreens(Run &run)
 {
-    return run.screens().window().findChildren<QWidget *>(QRegularExpression(QStringLiteral("^Form\\d$")),
-                                                          Qt::FindDirectChildrenOnly);
+    QList<QWidget *> made;
+    for (const ScreenId id : kEveryScreen) {
+        if (QWidget *screen = madeScreen(run, id))
+            made.append(screen);
+    }
+    return made;
 }
 
 QStringList texts(QWidget *screen, const char *prefix, int from, int to)
@@ -145,7 +152,7 @@ private:
 
     QString crosswordCells()
     {
-        QWidget *form = screenOf(run_, "Form3");
+        QWidget *form = madeScreen(run_, ScreenId::Crossword);
         if (!form)
             return {};
         const QStringList cells = texts(form, "Text", 1, 56);
@@ -158,7 +165,7 @@ private:
 
     QString testMarks()
     {
-        QWidget *form = screenOf(run_, "Form2");
+        QWidget *form = madeScreen(run_, ScreenId::Test);
         if (!form)
             return {};
         const QStringList cells = texts(form, "Text", 1, 20);
@@ -178,7 +185,7 @@ private:
 
     QString matchingTargets()
     {
-        QWidget *form = screenOf(run_, "Form5");
+        QWidget *form = madeScreen(run_, ScreenId::Matching);
         if (!form)
             return {};
         const QStringList definitions = texts(form, "Label", 6, 10);
@@ -195,15 +202,12 @@ private:
     // record in the store keeps the values of that marking.
     QString marking()
     {
-        const std::map<QString, TaskResult Module1::*> records = {
-            {QStringLiteral("Form5"), &Module1::MatchingResult},
-            {QStringLiteral("Form3"), &Module1::CrosswordResult},
-            {QStringLiteral("Form2"), &Module1::TestResult},
-            {QStringLiteral("Form4"), &Module1::ProblemsResult}};
-        for (const auto &[name, record] : records) {
-            QWidget *form = screenOf(run_, qPrintable(name));
+        for (const lessonmap::Exercise &e : lessonmap::kExercises) {
+            QWidget *form = madeScreen(run_, e.id);
             if (!form)
                 continue;
+            const QString name = QString::fromLatin1(e.screen);
+            const TaskResult Module1::*record = e.record;
             QPushButton *done = buttonCaptioned(form, kDone);
             if (!done)
                 return QStringLiteral("%1 has no \"Готово\"").arg(name);
@@ -227,7 +231,7 @@ private:
     // After "Результат" the table, the grade and its band stay as computed.
     QString resultsTable()
     {
-        QWidget *form = screenOf(run_, "Form6");
+        QWidget *form = madeScreen(run_, ScreenId::Results);
         if (!form)
             return {};
         QPushButton *result = buttonCaptioned(form, kResult);
@@ -327,8 +331,10 @@ public:
     QString chooseMode(Run &run, bool learning)
     {
         run_ = &run;
-        QWidget *button = run.screens().window().findChild<QWidget *>(
-            QString::fromLatin1(learning ? "Command11" : "Command12"));
+        QWidget *button = run.screens()
+                              .screen(ScreenId::Start)
+                              .findChild<QWidget *>(QString::fromLatin1(learning ? lessonmap::Menu::learning
+                                                                                 : lessonmap::Menu::testing));
         if (!button || !button->isVisible() || !button->isEnabled())
             return QStringLiteral("mode already chosen");
         clickIn(button);

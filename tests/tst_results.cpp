@@ -1,3 +1,4 @@
+#include "support/BandColours.h"
 #include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
@@ -13,11 +14,6 @@
 Q_DECLARE_METATYPE(std::optional<lessonmap::Mode>)
 
 namespace {
-constexpr VbColour kBlack = 0x00000000;
-constexpr VbColour kBrown = 0x00004080;
-constexpr VbColour kRed = 0x000000FF;
-constexpr VbColour kGreen = 0x0000FF00;
-
 // The table's cells row by row: "Виконаних завдань", "Відсоток виконання", "Час вмконання".
 const QStringList kCorrectCells{"Label2", "Label5", "Label8", "Label11", "Label14"};
 const QStringList kPercentCells{"Label3", "Label6", "Label9", "Label12", "Label15"};

@@ -1,5 +1,7 @@
+#include "support/LessonMap.h"
 #include "support/ScreenTest.h"
 
+#include "frame/ExerciseScreen.h"
 #include "ui/ScreenStack.h"
 
 #include <QLabel>
@@ -40,22 +42,23 @@ void ScreenScaleTest::compareToDesign(DesignScreen &form, const QString &box, do
 
 void ScreenScaleTest::hiddenScreensShowAtTheWindowsScale_data()
 {
+    using lessonmap::exercise;
+    using lessonmap::Mode;
     QTest::addColumn<QSize>("window");
-    QTest::addColumn<QString>("modeButton");
-    QTest::addColumn<QString>("menuButton");
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<const lessonmap::Exercise *>("opened");
     QTest::addColumn<QString>("box");
     QTest::addColumn<double>("points");
     QTest::addColumn<QString>("family");
     // "Навчання" makes all five screens at once; "Тестування" leaves each to its first opening.
     // clang-format off
-    QTest::addRow("crossword_made_by_learning") << QSize(2048, 1536) << "Command11" << "Command4" << "Form3"
+    QTest::addRow("crossword_made_by_learning") << QSize(2048, 1536) << Mode::Learning << &exercise(ScreenId::Crossword)
                                                 << "Text7" << 15.75 << "Tahoma";
-    QTest::addRow("test_made_by_learning") << QSize(1920, 1080) << "Command11" << "Command5" << "Form2"
+    QTest::addRow("test_made_by_learning") << QSize(1920, 1080) << Mode::Learning << &exercise(ScreenId::Test)
                                            << "Text1" << 12.0 << "Times New Roman";
-    QTest::addRow("problems_made_by_learning") << QSize(3840, 2160) << "Command11" << "Command7" << "Form4"
+    QTest::addRow("problems_made_by_learning") << QSize(3840, 2160) << Mode::Learning << &exercise(ScreenId::Problems)
                                                << "Text3" << 15.75 << "Times New Roman";
-    QTest::addRow("crossword_made_on_opening") << QSize(1280, 1024) << "Command12" << "Command4" << "Form3"
+    QTest::addRow("crossword_made_on_opening") << QSize(1280, 1024) << Mode::Testing << &exercise(ScreenId::Crossword)
                                                << "Text56" << 15.75 << "Tahoma";
     // clang-format on
 }
@@ -63,19 +66,16 @@ void ScreenScaleTest::hiddenScreensShowAtTheWindowsScale_data()
 void ScreenScaleTest::hiddenScreensShowAtTheWindowsScale()
 {
     QFETCH(QSize, window);
-    QFETCH(QString, modeButton);
-    QFETCH(QString, menuButton);
-    QFETCH(QString, screen);
+    QFETCH(lessonmap::Mode, mode);
+    QFETCH(const lessonmap::Exercise *, opened);
     QFETCH(QString, box);
     QFETCH(double, points);
     QFETCH(QString, family);
     Run run;
-    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    DesignScreen &menu = run.screens().screen(ScreenId::Start);
     run.screens().window().resize(window);
     QTRY_COMPARE(menu.size(), window);
-    click(control(&menu, modeButton));
-    click(control(&menu, menuButton));
-    QCOMPARE(run.front()->objectName(), screen);
+    lessonmap::open(run, *opened, mode);
     QTRY_COMPARE(run.front()->size(), window);
     compareToDesign(*run.front(), box, points, family);
 }
@@ -83,18 +83,16 @@ void ScreenScaleTest::hiddenScreensShowAtTheWindowsScale()
 void ScreenScaleTest::screenResizedWhileHiddenShowsAtTheNewScale()
 {
     Run run;
-    DesignScreen &menu = screenNamed(run.screens(), "Form1");
-    click(control(&menu, "Command11"));
-    click(control(&menu, "Command4"));
-    DesignScreen &crossword = screenNamed(run.screens(), "Form3");
-    QCOMPARE(run.front(), &crossword);
-    click(control(&crossword, "Command3"));
+    const lessonmap::Exercise &e = lessonmap::exercise(ScreenId::Crossword);
+    DesignScreen &crossword = lessonmap::open(run, e, lessonmap::Mode::Learning);
+    lessonmap::pressBack(&crossword, e);
+    DesignScreen &menu = run.screens().screen(ScreenId::Start);
     QCOMPARE(run.front(), &menu);
 
     const QSize window(2048, 1536);
     run.screens().window().resize(window);
     QTRY_COMPARE(menu.size(), window);
-    click(control(&menu, "Command4"));
+    lessonmap::open(run, e);
     QTRY_COMPARE(crossword.size(), window);
     compareToDesign(crossword, "Text1", 15.75, "Tahoma");
 }
@@ -105,12 +103,12 @@ void ScreenScaleTest::screenResizedWhileHiddenShowsAtTheNewScale()
 void ScreenScaleTest::screensMadeByAPressTakeTheWindowsScaleAtOnce()
 {
     Run run;
-    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    DesignScreen &menu = run.screens().screen(ScreenId::Start);
     const QSize window(2048, 1536);
     run.screens().window().resize(window);
     QTRY_COMPARE(menu.size(), window);
-    click(control(&menu, "Command11")); // "Навчання" makes the other five screens
-    DesignScreen &results = screenNamed(run.screens(), "Form6");
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning); // "Навчання" makes the other five screens
+    DesignScreen &results = run.screens().screen(ScreenId::Results);
     QVERIFY(!results.isVisible());
     QCOMPARE(results.scale(), 2.0);
     // The first task's name takes the focus, and so lays its text out as soon as it is polished.

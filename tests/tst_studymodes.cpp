@@ -30,10 +30,10 @@ void StudyModesTest::menuBeforeAModeIsChosen()
 {
     Run run;
     Form1 &menu = screenOf<Form1>(run);
-    for (const char *name : {"Label1", "Label2", "Label4", "Label8", "Label9", "Label6", "Label7", "Command1",
-                             "Command9", "Command2", "Command11", "Command12"})
+    for (const char *name : {"Label1", "Label2", "Label4", "Label8", "Label9", "Label6", Menu::modeCaption,
+                             Menu::firstTask, Menu::about, Menu::exit, Menu::learning, Menu::testing})
         QVERIFY2(shown(control(&menu, name)), name);
-    for (const char *name : {"Label3", "Label5", Menu::results, "Text1", "Command10"})
+    for (const char *name : {"Label3", "Label5", Menu::results, Menu::aboutBox, Menu::aboutClose})
         QVERIFY2(!shown(control(&menu, name)), name);
     for (const Exercise &e : kExercises)
         QVERIFY2(!shown(control(&menu, e.menuButton)), e.menuButton);
@@ -125,21 +125,22 @@ void StudyModesTest::testingCreatesExerciseScreensWhenFirstOpened()
     ExerciseScreen &screen = open(run, crossword);
     QCOMPARE(s.creationOrder(), (QStringList{"Form1", "Form6", "Form3"}));
     QVERIFY(screen.stopwatch().isRunning());
-    QVERIFY(!s.exists("Form5"));
+    const Exercise &first = kExercises.front(); // where "Завдання 1" leads
+    QVERIFY(!s.exists(first.screen));
 
     pressBack(&screen, crossword);
     click(control<QPushButton>(&screenOf<Form1>(s), Menu::firstTask));
     QCOMPARE(s.creationOrder(), (QStringList{"Form1", "Form6", "Form3", "Form5"}));
-    QCOMPARE(run.front()->objectName(), QString("Form5"));
+    QCOMPARE(run.front()->objectName(), QString(first.screen));
 }
 
 void StudyModesTest::aboutPanelOpensAndCloses()
 {
     Run run;
     Form1 &menu = screenOf<Form1>(run);
-    auto *about = control<QPushButton>(&menu, "Command9");
-    auto *panel = control<QTextEdit>(&menu, "Text1");
-    auto *ok = control<QPushButton>(&menu, "Command10");
+    auto *about = control<QPushButton>(&menu, Menu::about);
+    auto *panel = control<QTextEdit>(&menu, Menu::aboutBox);
+    auto *ok = control<QPushButton>(&menu, Menu::aboutClose);
     QVERIFY(panel->isReadOnly());
     QVERIFY(!panel->toPlainText().isEmpty());
 

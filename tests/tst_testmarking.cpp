@@ -1,3 +1,5 @@
+#include "support/Locales.h"
+
 #include "exercises/test/TestMarking.h"
 
 #include <QTest>
@@ -5,7 +7,6 @@
 // The multiple-choice rule apart from the screen: the "+" in the answer cells,
 // at most one to a question, and what "Готово" makes of them.
 namespace {
-const QLocale kComma(QLocale::Ukrainian, QLocale::Ukraine);
 
 // Clicks the cells in turn, named by their number 1..20 (Text1..Text20).
 test::AnswerSheet sheetAfter(const QList<int> &clicks)

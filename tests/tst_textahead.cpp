@@ -35,7 +35,7 @@ QMap<QString, QImage> textsDrawn(Run &run, QSize window)
 {
     QMap<QString, QImage> seen;
     for (DesignScreen *screen : everyScreenAt(run, window)) {
-        if (screen->objectName() == QLatin1String("Form1"))
+        if (screen->objectName() == Screens::designNameOf(ScreenId::Start))
             continue;
         for (QWidget *w : screen->findChildren<QWidget *>()) {
             const bool text = qobject_cast<DesignLabel *>(w) || qobject_cast<QuestionLabel *>(w)
@@ -64,9 +64,10 @@ void TextAheadTest::textsLaidOutAheadDrawAsTheirScreensOwn()
     Run own;
     const QMap<QString, QImage> ownLines = textsDrawn(own, window);
     QVERIFY(ownLines.size() > 50);
-    for (ScreenId id :
-         {ScreenId::Results, ScreenId::Matching, ScreenId::Crossword, ScreenId::Test, ScreenId::Problems})
-        QVERIFY(!Screens::designOf(id, window).texts.empty());
+    for (const ScreenId id : kEveryScreen) {
+        if (id != ScreenId::Start)
+            QVERIFY(!Screens::designOf(id, window).texts.empty());
+    }
     Run ahead;
     const QMap<QString, QImage> linesLaidOutAhead = textsDrawn(ahead, window);
     QCOMPARE(linesLaidOutAhead.keys(), ownLines.keys());

@@ -51,10 +51,10 @@ void TimersTest::designTimersRunFromCreation_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<Intervals>("running");
     // clang-format off
-    QTest::addRow("start_rings") << "Form1" << Intervals{{"Timer1", 100}};
+    QTest::addRow("start_rings") << lessonmap::Menu::screen << Intervals{{"Timer1", 100}};
     for (const lessonmap::Exercise &e : lessonmap::kExercises)
         QTest::addRow("%s_stopwatch", e.tag) << e.screen << Intervals{{e.timer, 1000}};
-    QTest::addRow("results_none") << "Form6" << Intervals{};
+    QTest::addRow("results_none") << lessonmap::Results::screen << Intervals{};
     // clang-format on
 }
 

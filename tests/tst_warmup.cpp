@@ -2,6 +2,7 @@
 #include "support/ScreenTest.h"
 #include "support/WindowPixels.h"
 
+#include "app/Form1.h"
 #include "app/Warmup.h"
 #include "ui/ScreenStack.h"
 #include "ui/TextPicture.h"
@@ -33,10 +34,9 @@ namespace {
 // events between it and the next, until the warm-up is done.
 void playOpeningWith(Run &run, const Warmup &warmup)
 {
-    DesignScreen &start = screenNamed(run.screens(), QStringLiteral("Form1"));
-    for (const char *timer : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
-        for (int i = 0; i < 300 && start.findChild<Timer *>(QLatin1String(timer))->isEnabled(); ++i) {
-            tick(&start, QLatin1String(timer));
+    for (Timer *stage : screenOf<Form1>(run).openingStages()) {
+        for (int i = 0; i < 300 && stage->isEnabled(); ++i) {
+            stage->tick();
             QCoreApplication::processEvents();
         }
     }
@@ -78,16 +78,18 @@ QSet<QString> fontsShown(const QWidget *screen)
 
 void WarmupTest::readiesEveryFontOfAFirstOpening_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<ScreenId>("screen");
     // clang-format off
-    for (const char *name : {"Form5", "Form3", "Form2", "Form4", "Form6"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const ScreenId id : kEveryScreen) {
+        if (id != ScreenId::Start)
+            QTest::addRow("%s", qPrintable(Screens::designNameOf(id))) << id;
+    }
     // clang-format on
 }
 
 void WarmupTest::readiesEveryFontOfAFirstOpening()
 {
-    QFETCH(QString, screen);
+    QFETCH(ScreenId, screen);
     Run run(Run::BeforeAnimation);
     auto *warmup = new Warmup(run.screens());
     playOpeningWith(run, *warmup);
@@ -96,7 +98,7 @@ void WarmupTest::readiesEveryFontOfAFirstOpening()
     QSet<QString> readied;
     for (const QFont &font : warmup->fonts())
         readied.insert(font.key());
-    DesignScreen &opened = screenNamed(run.screens(), screen);
+    DesignScreen &opened = run.screens().screen(screen);
     run.screens().show(opened);
     QCoreApplication::processEvents();
     const QSet<QString> shown = fontsShown(&opened);
@@ -120,9 +122,9 @@ void WarmupTest::screensTakeTheBoxesMadeAheadAsNewOnes()
     QVERIFY(!stock->findChildren<QLineEdit *>().isEmpty());
 
     Run plain;
-    for (const char *name : {"Form6", "Form5", "Form3", "Form2", "Form4"}) {
-        DesignScreen &taken = screenNamed(warmed.screens(), QLatin1String(name));
-        DesignScreen &made = screenNamed(plain.screens(), QLatin1String(name));
+    for (const ScreenId id : Screens::kLearningOrder) {
+        DesignScreen &taken = warmed.screens().screen(id);
+        DesignScreen &made = plain.screens().screen(id);
         QCOMPARE(madeAndTabOrder(taken), madeAndTabOrder(made));
         for (const QLineEdit *box : made.findChildren<QLineEdit *>()) {
             const auto *twin = taken.findChild<QLineEdit *>(box->objectName());

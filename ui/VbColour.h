@@ -31,7 +31,7 @@ constexpr bool isSystem(VbColour c)
 
 // The colour a value stands for; system colours come from the application palette.
 QColor toQColor(VbColour c);
-// The design value nearest to a colour (for reading back what a control shows).
+// The design value of a colour, never a system one (for reading back what a control shows).
 VbColour fromQColor(const QColor &c);
 
 // Text colour of a label, text box, list or button.

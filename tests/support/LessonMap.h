@@ -133,6 +133,6 @@ Q_DECLARE_METATYPE(lessonmap::Mode)
 
 template <class Form> Form &lessonmap::open(Run &run, Mode mode)
 {
-    open(run, exercise(ScreenOf<Form>::value), mode);
+    open(run, exercise(screenIdOf<Form>()), mode);
     return screenOf<Form>(run);
 }

@@ -1,5 +1,7 @@
 #include "support/ScreenTest.h"
 
+#include "support/LessonMap.h"
+
 #include "app/Form1.h"
 #include "exercises/matching/Form5.h"
 #include "frame/ExerciseScreen.h"
@@ -27,13 +29,11 @@ Run::~Run() = default;
 void Run::playOpening()
 {
     constexpr int kEnoughTicks = 1000;
-    for (const char *name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
-        auto *timer = screens_->screen(ScreenId::Start)
-                          .findChild<Timer *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        for (int i = 0; timer && timer->isEnabled() && i < kEnoughTicks; ++i)
-            timer->tick();
-        if (!timer || timer->isEnabled())
-            qWarning("the opening animation does not end at %s", name);
+    for (Timer *stage : screenOf<Form1>(*this).openingStages()) {
+        for (int i = 0; stage->isEnabled() && i < kEnoughTicks; ++i)
+            stage->tick();
+        if (stage->isEnabled())
+            qWarning("the opening animation does not end at %s", qPrintable(stage->objectName()));
     }
 }
 
@@ -50,14 +50,14 @@ void click(QWidget *w)
 
 QList<DesignScreen *> everyScreenAt(Run &run, QSize window)
 {
-    DesignScreen &menu = screenNamed(run.screens(), "Form1");
+    DesignScreen &menu = run.screens().screen(ScreenId::Start);
     run.screens().window().resize(window);
     if (!QTest::qWaitFor([&] { return menu.size() == window; }))
         qWarning("the window never took the size %dx%d", window.width(), window.height());
-    click(control(&menu, "Command11"));
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
     QList<DesignScreen *> screens;
-    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
-        DesignScreen &screen = screenNamed(run.screens(), QString::fromLatin1(name));
+    for (const ScreenId id : kEveryScreen) {
+        DesignScreen &screen = run.screens().screen(id);
         screen.resize(window);
         screens.append(&screen);
     }

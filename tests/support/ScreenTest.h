@@ -1,9 +1,10 @@
 #pragma once
 
+#include "support/Locales.h"
+
 #include "app/Screens.h"
 #include "ui/DesignScreen.h"
 
-#include <QLocale>
 #include <QTest>
 #include <QWidget>
 
@@ -11,11 +12,6 @@
 #include <type_traits>
 
 class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-class Form6;
 
 // A run of the program for one test: its own screens and results store, in a
 // 1024×768 window, with timers that tick only when the test says so (or, for
@@ -41,19 +37,24 @@ private:
     std::unique_ptr<Screens> screens_;
 };
 
-// Each screen by its own type, for tests that reach into one screen.
-template <class Form> struct ScreenOf;
-template <> struct ScreenOf<Form1> : std::integral_constant<ScreenId, ScreenId::Start> {};
-template <> struct ScreenOf<Form5> : std::integral_constant<ScreenId, ScreenId::Matching> {};
-template <> struct ScreenOf<Form3> : std::integral_constant<ScreenId, ScreenId::Crossword> {};
-template <> struct ScreenOf<Form2> : std::integral_constant<ScreenId, ScreenId::Test> {};
-template <> struct ScreenOf<Form4> : std::integral_constant<ScreenId, ScreenId::Problems> {};
-template <> struct ScreenOf<Form6> : std::integral_constant<ScreenId, ScreenId::Results> {};
+Q_DECLARE_METATYPE(ScreenId)
+
+// A screen's identity by its type: each screen's class is named after its design name.
+template <class Form> ScreenId screenIdOf()
+{
+    const QString name = QString::fromLatin1(Form::staticMetaObject.className());
+    for (const ScreenId id : kEveryScreen) {
+        if (Screens::designNameOf(id) == name)
+            return id;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("no screen is named %1").arg(name)), __FILE__, __LINE__);
+    return ScreenId::Start;
+}
 
 // A screen by its type; creates it, as any reference does.
 template <class Form> Form &screenOf(Screens &screens)
 {
-    return static_cast<Form &>(screens.screen(ScreenOf<Form>::value));
+    return static_cast<Form &>(screens.screen(screenIdOf<Form>()));
 }
 template <class Form> Form &screenOf(Run &run)
 {
@@ -109,14 +110,3 @@ QList<DesignScreen *> everyScreenAt(Run &run, QSize window);
 
 // Whether a control would be seen on its screen (ignoring which screen is in front).
 bool shown(const QWidget *w);
-
-// Runs the enclosed lines with a decimal comma or a decimal point.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &locale) : saved_(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
-};
