@@ -261,6 +261,9 @@ JournalReading fromJson(const QByteArray &raw)
             QStringLiteral("запис зроблено іншою версією програми (формат %1)")
                 .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("?")));
 
+    // Each field first, then each task's answers against its count, then the
+    // figures that follow from the counts: a count edited alone is told as not
+    // matching its answers, a total edited alone as not matching its counts.
     FieldReader read(o);
     JournalRecord r = readFields(o, read);
     if (read.ok() && hasItems)

@@ -142,6 +142,25 @@ QByteArray withMatchingItem(int index, const QJsonValue &item)
     return QJsonDocument(o).toJson();
 }
 
+// The record with one count changed by hand, and nothing else: a task's, or
+// the total's where `task` is -1.
+QByteArray withCorrect(const QByteArray &record, int task, int correct)
+{
+    QJsonObject o = QJsonDocument::fromJson(record).object();
+    if (task < 0) {
+        QJsonObject total = o["total"].toObject();
+        total["correct"] = correct;
+        o["total"] = total;
+        return QJsonDocument(o).toJson();
+    }
+    QJsonArray tasks = o["tasks"].toArray();
+    QJsonObject edited = tasks[task].toObject();
+    edited["correct"] = correct;
+    tasks[task] = edited;
+    o["tasks"] = tasks;
+    return QJsonDocument(o).toJson();
+}
+
 QString wrongOf(const journal::ItemFigure &f)
 {
     QStringList parts;
@@ -211,9 +230,12 @@ JournalView *JournalItemsTest::openView(const char *className)
     view_->show();
     if (!QTest::qWaitForWindowExposed(view_.get()))
         return nullptr;
+    // The folder is read off the GUI thread: the class is there once its records are.
     auto *classes = control<QComboBox>(view_.get(), "ClassFilter");
-    classes->setFocus();
     const QString wanted = QString::fromUtf8(className);
+    if (!QTest::qWaitFor([&] { return classes->findText(wanted) >= 0; }))
+        return nullptr;
+    classes->setFocus();
     while (classes->currentText() != wanted && classes->currentIndex() + 1 < classes->count())
         QTest::keyClick(classes, Qt::Key_Down);
     return classes->currentText() == wanted ? view_.get() : nullptr;
@@ -229,6 +251,13 @@ void JournalItemsTest::aBadItemsListIsAListedProblem_data()
                                          << "відповіді не збігаються з кількістю правильних";
     QTest::addRow("count_below_answers") << v2Record("Я", "10-А", {QStringList(), {}, kRight[2], {}}, "C", {.extraCount = -1})
                                          << "відповіді не збігаються з кількістю правильних";
+    // The answers are checked before the figures that follow from the counts:
+    // a count edited alone disagrees with its answers, a total edited alone with its counts.
+    const QByteArray test = v2Record("Я", "10-А", {QStringList(), {}, kRight[2], {}});
+    QTest::addRow("count_edited_alone") << withCorrect(test, 2, 4)
+                                        << "відповіді не збігаються з кількістю правильних";
+    QTest::addRow("total_edited_alone") << withCorrect(test, -1, 4)
+                                        << "сума правильних відповідей не збігається з підсумком";
     QTest::addRow("an_item_short") << withMatchingItem(99, {}) << field;
     QTest::addRow("right_as_text") << withMatchingItem(1, QJsonObject{{"right", "true"}, {"answer", "5"}}) << field;
     QTest::addRow("answer_a_number") << withMatchingItem(1, QJsonObject{{"right", true}, {"answer", 5}}) << field;
@@ -268,9 +297,10 @@ void JournalItemsTest::theVerdictsComeFromTheAnswers()
 
     // A version-1 record reads as before, with no items.
     const QList<JournalEntry> entries = journal::readFolder(dir_->path());
-    const auto v1 = std::find_if(entries.begin(), entries.end(),
-                                 [](const JournalEntry &e) { return e.fileName == QLatin1String("r4.json"); });
-    QVERIFY(v1 != entries.end() && v1->reading.record);
+    const auto v1 = std::find_if(entries.begin(), entries.end(), [](const JournalEntry &e) {
+        return e.reading.record && e.reading.record->pupil == QStringLiteral("Коваль");
+    });
+    QVERIFY(v1 != entries.end());
     QCOMPARE(v1->reading.record->tasks[0].correct, 5);
     for (const ItemAnswers &items : v1->reading.record->items)
         QVERIFY(items.empty());
@@ -350,8 +380,10 @@ void JournalItemsTest::thePageFollowsTheFolder()
     QVERIFY(reload);
     put("r9.json", v2Record("Руденко", "10-А", {QStringList(), {}, with(2, {{3, "B"}}), {}}));
     put("r10.json", v2Record("Савчук", "9-В", {QStringList(), {}, kRight[2], {}}));
+    const int before = view->table().rowCount();
     QTRY_VERIFY(reload->isEnabled());
     reload->tick();
+    QTRY_COMPARE(view->table().rowCount(), before + 2);
     QCOMPARE(control<QComboBox>(view, "ClassFilter")->currentText(), QStringLiteral("10-А"));
     const journal::ItemFigure *q4 = figureOf(view->itemsPage().figures(), 2, 3);
     QVERIFY(q4);
@@ -407,8 +439,8 @@ void JournalItemsTest::theCsvAndThePrintHaveTheTablesConventions()
     QCOMPARE(lines.size(), 28 + 1);
     QCOMPARE(lines[0], QByteArray("Відповідність;Імпортні квоти;0;1;0,00;визначення терміна «Демпінг»;1;;;;\r"));
     QCOMPARE(lines[4], QByteArray("Кросворд;1. ВАЛЮТА;0;1;0,00;без відповіді;1;;;;\r"));
-    QCOMPARE(lines[18], QByteArray("Задача;Задача 1, відповідь 1;0;1;0,00;'=1+1;1;;;;\r"));
-    QCOMPARE(lines[26], QByteArray("Задача;Задача 4, відповідь 2;0;1;0,00;без відповіді;1;;;;\r"));
+    QCOMPARE(lines[18], QByteArray("Задачі;Задача 1, відповідь 1;0;1;0,00;'=1+1;1;;;;\r"));
+    QCOMPARE(lines[26], QByteArray("Задачі;Задача 4, відповідь 2;0;1;0,00;без відповіді;1;;;;\r"));
     QCOMPARE(lines[27], QByteArray("Відповідність;Демпінг;1;1;100,00;;;;;;\r"));
     QCOMPARE(lines[28], QByteArray());
 

@@ -149,13 +149,14 @@ void JournalRecordTest::badFiles_data()
     QTest::addRow("bad_time") << withField("finished", "вчора") << "немає поля «finished» або воно має неправильне значення";
     QTest::addRow("three_tasks") << withField("tasks", QJsonArray{1, 2, 3}) << "немає поля «tasks» або воно має неправильне значення";
     // clang-format on
-    QJsonObject many{{"correct", 6}, {"percent", 100}, {"seconds", 10}};
-    QJsonObject fine{{"correct", 0}, {"percent", 0}, {"seconds", 0}};
+    // Version-2 tasks, each with its items: none, as for a task not marked item by item.
+    QJsonObject many{{"correct", 6}, {"percent", 100}, {"seconds", 10}, {"items", QJsonArray{}}};
+    QJsonObject fine{{"correct", 0}, {"percent", 0}, {"seconds", 0}, {"items", QJsonArray{}}};
     // clang-format off
     QTest::addRow("more_than_the_items") << withField("tasks", QJsonArray{many, fine, fine, fine})
                                          << "немає поля «correct» або воно має неправильне значення";
     // clang-format on
-    QJsonObject fraction{{"correct", 1.5}, {"percent", 0}, {"seconds", 0}};
+    QJsonObject fraction{{"correct", 1.5}, {"percent", 0}, {"seconds", 0}, {"items", QJsonArray{}}};
     // clang-format off
     QTest::addRow("fractional_count") << withField("tasks", QJsonArray{fraction, fine, fine, fine})
                                       << "немає поля «correct» або воно має неправильне значення";

@@ -14,9 +14,11 @@
 #include <QTest>
 #include <QUuid>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #ifndef Q_OS_WIN
@@ -253,6 +255,7 @@ void JournalWriterTest::somethingPlantedAtTheRecordsNameIsLeftAlone_data()
     QTest::addRow("an_empty_file") << "empty_file";
     QTest::addRow("a_folder") << "folder";
     QTest::addRow("the_same_record") << "same_record";
+    QTest::addRow("another_run_with_the_id") << "other_record";
     // clang-format on
 }
 
@@ -277,6 +280,14 @@ void JournalWriterTest::somethingPlantedAtTheRecordsNameIsLeftAlone()
     const journal::Parcel parcel = parcelOf(record);
     const QString at = QDir(folder).filePath(parcel.name);
     const QString dangling = QDir(outside).filePath("made-through-the-link.json");
+    // Another run that drew the same id, written at the same second on the same computer.
+    JournalRecord sameId = aRecord(QStringLiteral("Гончар Іван"));
+    sameId.id = record.id;
+    sameId.finished = record.finished;
+    const std::map<QString, QByteArray> plantedBytes{{QStringLiteral("file"), "not a record"},
+                                                     {QStringLiteral("same_record"), parcel.bytes},
+                                                     {QStringLiteral("other_record"), journal::toJson(sameId)}};
+    const QByteArray bytesPlanted = plantedBytes.count(planted) ? plantedBytes.at(planted) : QByteArray();
 
     // Planted in the moment before the record gets its name.
     std::atomic<int> places = 0;
@@ -292,9 +303,7 @@ void JournalWriterTest::somethingPlantedAtTheRecordsNameIsLeftAlone()
         else {
             QFile file(at);
             if (file.open(QIODevice::WriteOnly))
-                file.write(planted == QLatin1String("file")              ? QByteArray("not a record")
-                               : planted == QLatin1String("same_record") ? parcel.bytes
-                                                                         : QByteArray());
+                file.write(bytesPlanted);
         }
         return 0;
     });
@@ -313,10 +322,7 @@ void JournalWriterTest::somethingPlantedAtTheRecordsNameIsLeftAlone()
         QVERIFY(there.isDir());
         QVERIFY(filesIn(at).isEmpty());
     } else {
-        QCOMPARE(bytesOf(at),
-                 planted == QLatin1String("file")              ? QByteArray("not a record")
-                     : planted == QLatin1String("same_record") ? parcel.bytes
-                                                               : QByteArray());
+        QCOMPARE(bytesOf(at), bytesPlanted);
     }
 
     // The record is in the folder whole: found there, or placed under a new id.
@@ -336,6 +342,17 @@ void JournalWriterTest::somethingPlantedAtTheRecordsNameIsLeftAlone()
     JournalRecord sameButId = *placed.record;
     sameButId.id = record.id;
     QCOMPARE(sameButId, record);
+    // And the teacher's view reads it as any record, beside the run that had its id.
+    const QList<JournalEntry> entries = journal::readFolder(folder);
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const JournalEntry &e) { return e.fileName == others[0]; });
+    QVERIFY(entry != entries.end());
+    QVERIFY2(entry->reading.record, qPrintable(entry->reading.problem));
+    if (planted == QLatin1String("other_record")) {
+        QCOMPARE(entries.size(), 2);
+        for (const JournalEntry &e : entries)
+            QVERIFY2(e.reading.record, qPrintable(e.fileName + ": " + e.reading.problem));
+    }
 }
 
 void JournalWriterTest::aFullDiskKeepsTheRecordInTheSpool()
