@@ -41,6 +41,23 @@ void ExerciseScreen::showScore(const QString &countLead, const QString &percentL
     percent_->setText(percentLead + numfmt::percentText(score.percent));
 }
 
+void ExerciseScreen::tellVerdict(QWidget *control, bool right, const QString &spoken)
+{
+    verdicts_.insert(control, right);
+    if (!right && !wrongItems_.contains(spoken))
+        wrongItems_ << spoken;
+    control->setAccessibleName(judgedName(control, control->accessibleName()));
+}
+
+QString ExerciseScreen::judgedName(const QWidget *control, const QString &name) const
+{
+    const auto verdict = verdicts_.constFind(control);
+    if (verdict == verdicts_.constEnd())
+        return name;
+    const QString said = *verdict ? QStringLiteral(", правильно") : QStringLiteral(", неправильно");
+    return name.endsWith(said) ? name : name + said;
+}
+
 void ExerciseScreen::finishExercise()
 {
     const Score score = markAnswers();
@@ -55,7 +72,10 @@ void ExerciseScreen::finishExercise()
         QString percent = percent_->text().simplified();
         if (!percent.isEmpty())
             percent[0] = percent[0].toLower();
-        wayOn_->setAccessibleDescription(count_->text().simplified() + QStringLiteral(", ") + percent);
+        QString result = count_->text().simplified() + QStringLiteral(", ") + percent;
+        if (!wrongItems_.isEmpty())
+            result += QStringLiteral(", неправильно ") + wrongItems_.join(QStringLiteral(", "));
+        wayOn_->setAccessibleDescription(result);
     }
     wayOn_->setFocus(Qt::OtherFocusReason);
 }

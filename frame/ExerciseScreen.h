@@ -5,6 +5,9 @@
 #include "frame/Marking.h"
 #include "frame/Stopwatch.h"
 
+#include <QHash>
+#include <QStringList>
+
 class QLabel;
 class QPushButton;
 
@@ -42,6 +45,14 @@ protected:
     // Writes the score on those lines, each after its lead words.
     void showScore(const QString &countLead, const QString &percentLead, const Score &score);
 
+    // Called by markAnswers() for each marked control, in reading order: from
+    // then on its spoken name ends with "правильно" or "неправильно", and the
+    // way on lists the wrong ones by `spoken` after the count, each text once.
+    void tellVerdict(QWidget *control, bool right, const QString &spoken);
+    // `name` as `control` should be named: with its verdict once it has one.
+    // A screen that names a control again after marking names it through this.
+    QString judgedName(const QWidget *control, const QString &name) const;
+
     // The screen's own part of "Готово", in the order of its design: read the
     // answers, apply the exercise's rule, colour the right items, write the
     // count and the percentage.
@@ -56,4 +67,6 @@ private:
     QPushButton *wayOn_ = nullptr;
     QLabel *count_ = nullptr;
     QLabel *percent_ = nullptr;
+    QHash<const QWidget *, bool> verdicts_;
+    QStringList wrongItems_;
 };
