@@ -4,6 +4,7 @@
 
 #include "app/Form1.h"
 #include "content/CourseText.h"
+#include "exercises/crossword/CrosswordGrid.h"
 #include "exercises/matching/Form5.h"
 #include "results/Form6.h"
 #include "ui/FocusMark.h"
@@ -103,6 +104,8 @@ private slots:
     void carryingIsHeard();
     void theWayOnCarriesTheResult_data();
     void theWayOnCarriesTheResult();
+    void crosswordCellsSayTheirWordsVerdict_data();
+    void crosswordCellsSayTheirWordsVerdict();
     void resultsAreReachedByTab();
     void wrongAnswersListReadsNumbers();
     void markingWritesReadableLines_data();
@@ -391,10 +394,46 @@ void AccessTest::theWayOnCarriesTheResult()
     QCOMPARE(focused(), control(&form, e.wayOn));
     const QString said = description(focused());
     const QString percentSaid = control<QLabel>(&form, e.percent)->text().simplified();
-    QCOMPARE(said,
-             control<QLabel>(&form, e.count)->text().simplified() + ", " + percentSaid.at(0).toLower()
-                 + percentSaid.mid(1));
-    QVERIFY2(said.contains(QRegularExpression(" 0, відсоток 0[.,]00%$")), qPrintable(said));
+    QVERIFY2(said.startsWith(control<QLabel>(&form, e.count)->text().simplified() + ", "
+                             + percentSaid.at(0).toLower() + percentSaid.mid(1)),
+             qPrintable(said));
+    // Then the wrong items, where the screen lists them.
+    QVERIFY2(said.contains(QRegularExpression(" 0, відсоток 0[.,]00%(, неправильно .+)?$")), qPrintable(said));
+}
+
+void AccessTest::crosswordCellsSayTheirWordsVerdict_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    QTest::addRow("right_word") << "Text1" << "Слово 1, 6 літер, літера 1, правильно";
+    QTest::addRow("wrong_letter") << "Text43" << "Слово 7, 6 літер, літера 1, неправильно";
+    QTest::addRow("right_letter_of_a_wrong_word") << "Text44" << "Слово 7, 6 літер, літера 2, неправильно";
+    QTest::addRow("crossing_right_and_wrong")
+        << "Text45" << "Слово 7, 6 літер, літера 3, неправильно, слово 9, 8 літер, літера 7, правильно";
+    QTest::addRow("crossing_both_right")
+        << "Text5" << "Слово 1, 6 літер, літера 5, правильно, слово 9, 8 літер, літера 1, правильно";
+    // clang-format on
+}
+
+// After "Готово" each cell says whether its word is right, a crossing cell for
+// each of its words, and the way on names the wrong words after the count.
+void AccessTest::crosswordCellsSayTheirWordsVerdict()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    Run run;
+    ExerciseScreen &form = lessonmap::open(run, lessonmap::exercise(ScreenId::Crossword),
+                                           lessonmap::Mode::Testing);
+    QVERIFY(tabTo(&form, "Text1"));
+    QString letters;
+    for (const CrosswordCell &c : CrosswordGrid::instance().cells())
+        letters.append(c.number == 43 ? QChar(u'х') : c.letter);
+    typeText(letters);
+    QVERIFY(tabTo(&form, "Command2"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(accessibleName(control(&form, cell)), name);
+    QVERIFY2(description(focused()).endsWith(", неправильно слово 7"), qPrintable(description(focused())));
 }
 
 // The teacher may be called, but the pupil hears the grade: "Результат" hands the
