@@ -42,6 +42,7 @@ private slots:
     void focusComesFirst_data();
     void focusComesFirst();
     void tabSelectsAFilledBox();
+    void unseenScreensSendNothing();
     void readOnlyTextHasACaret_data();
     void readOnlyTextHasACaret();
 };
@@ -63,6 +64,14 @@ QList<Event> events;
 void record(QAccessibleEvent *event)
 {
     events.push_back({event->object(), event->type()});
+}
+
+// What the program passes on towards the bus: installed before the first window
+// is made, this handler stands where the platform's delivery would.
+QList<Event> sent;
+void recordSent(QAccessibleEvent *event)
+{
+    sent.push_back({event->object(), event->type()});
 }
 
 // Every box kind of the lesson, filled as a pupil leaves it (the notes and the
@@ -101,6 +110,7 @@ QAccessibleTextInterface *rowText(Run &run)
 void TextAccessTest::initTestCase()
 {
     QVERIFY(kWatchdogSet);
+    QAccessible::installUpdateHandler(recordSent);
 }
 
 void TextAccessTest::segments_data()
@@ -331,6 +341,45 @@ void TextAccessTest::tabSelectsAFilledBox()
     pressKey(Qt::Key_Tab);
     typeText("5");
     QCOMPARE(control<QLineEdit>(screen, "Text3")->text(), QString("5"));
+}
+
+// A screen reader that meets a screen while it is hidden keeps it out of its
+// flat review for good: nothing of a screen is sent before it first comes to
+// the front, though every screen is made, named and filled long before.
+void TextAccessTest::unseenScreensSendNothing()
+{
+#ifndef LESSON_QPA_ACCESSIBILITY
+    QSKIP("needs Qt's platform headers (Debian: qt6-base-private-dev)");
+#else
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    sent.clear();
+    const auto onScreen = [](const QString &screen) {
+        QStringList about;
+        for (const Event &e : std::as_const(sent)) {
+            for (QObject *o = e.object; o; o = o->parent())
+                if (o->objectName() == screen)
+                    about << QString::number(int(e.type), 16);
+        }
+        return about;
+    };
+    {
+        Run run;
+        click(control(&screenNamed(run.screens(), "Form1"), "Command12")); // learning: every screen is made
+        for (const char *screen : {"Form5", "Form3", "Form2", "Form4", "Form6"})
+            QVERIFY2(onScreen(screen).isEmpty(), qPrintable(screen + (": " + onScreen(screen).join(u' '))));
+        QVERIFY(!onScreen("Form1").isEmpty());
+        click(control(&screenNamed(run.screens(), "Form1"), "Command4"));
+        QVERIFY(onScreen("Form3").contains(QString::number(int(QAccessible::ObjectCreated), 16)));
+        // Once seen, a screen behind the front is heard of as before.
+        click(control(&screenNamed(run.screens(), "Form3"), "Command3"));
+        sent.clear();
+        control<QLineEdit>(&screenNamed(run.screens(), "Form3"), "Text9")->setText("х");
+        QVERIFY(!onScreen("Form3").isEmpty());
+    }
+    platform->setActive(false);
+#endif
 }
 
 void TextAccessTest::readOnlyTextHasACaret_data()

@@ -100,6 +100,9 @@ public:
     };
     std::vector<PictureToCome> picturesToCome() const;
 
+    // Whether the screen has ever been in front of its window (ScreenStack).
+    bool hasBeenInFront() const { return beenInFront_; }
+
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});
 
@@ -122,6 +125,8 @@ protected:
     virtual QRegion ownInk() const { return {}; }
 
 private:
+    friend class ScreenStack;
+
     struct Placement {
         QPointer<QWidget> widget;
         TwipRect rect;
@@ -142,4 +147,5 @@ private:
     ScreenInk *ink_;
     QRegion reused_;
     QPointer<QWidget> cover_;
+    bool beenInFront_ = false;
 };
