@@ -131,7 +131,9 @@ void TextAccessTest::segments_data()
     QTest::addRow("nothing_after_end") << "рис і чай" << 9 << word << after << "" << -1;
     QTest::addRow("word_with_its_gap") << "рис  " << 5 << word << at << "рис  " << 0;
     QTest::addRow("punctuation_as_Ctrl_Right_crosses_it") << "а, б" << 1 << word << at << ", " << 1;
-    QTest::addRow("apostrophe_splits_as_the_caret_does") << "комп'ютер" << 5 << word << at << "ютер" << 5;
+    QTest::addRow("apostrophe_inside_a_word") << "комп'ютерна програма" << 5 << word << at << "комп'ютерна " << 0;
+    QTest::addRow("apostrophe_after_a_word") << "рік' і" << 3 << word << at << "' " << 3;
+    QTest::addRow("apostrophe_before_a_word") << "'рік" << 0 << word << at << "'" << 0;
     QTest::addRow("guillemet_belongs_to_its_word") << "тему «Міжнародна торгівля" << 5 << word << at << "«Міжнародна " << 5;
     QTest::addRow("gap_before_first_word") << " 29235" << 0 << word << at << " " << 0;
     QTest::addRow("word_after") << "рис і чай" << 1 << word << after << "і " << 4;
@@ -220,11 +222,15 @@ void TextAccessTest::aWordIsWhatCtrlRightCrosses()
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(w)->textInterface();
     QVERIFY(text);
     text->setCursorPosition(0);
+    QStringList crossed;
+    QList<int> stops{0};
     for (int moves = 0; moves < 60 && text->cursorPosition() < text->characterCount(); ++moves) {
         const int from = text->cursorPosition();
         QTest::keyClick(w, Qt::Key_Right, Qt::ControlModifier);
+        stops << text->cursorPosition();
         int start = 0, end = 0;
         const QString word = text->textAtOffset(from, QAccessible::WordBoundary, &start, &end);
+        crossed << word;
         QVERIFY2(start == from && end == text->cursorPosition(),
                  qPrintable(QStringLiteral("Ctrl+Right from %1 to %2, the word there is \"%3\" at %4..%5")
                                 .arg(from)
@@ -232,6 +238,18 @@ void TextAccessTest::aWordIsWhatCtrlRightCrosses()
                                 .arg(word)
                                 .arg(start)
                                 .arg(end)));
+    }
+    if (text->text(0, text->characterCount()).contains(QStringLiteral("комп'ютер-")))
+        QVERIFY2(crossed.contains(QStringLiteral("комп'ютер")), qPrintable(crossed.join(u'|')));
+    // Ctrl+Left comes back by the same stops; Shift selects what it crosses.
+    QTest::keyClick(w, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(text->cursorPosition(), stops.value(stops.size() - 2));
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(end - start, stops.last() - stops.value(stops.size() - 2));
+    for (qsizetype i = stops.size() - 3; i >= 0; --i) {
+        QTest::keyClick(w, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(text->cursorPosition(), stops.at(i));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/TextAhead.h"
 #include "ui/TextBoxAccessible.h"
 #include "ui/TextBoxStock.h"
+#include "ui/WordMoves.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -112,6 +113,7 @@ QLineEdit *DesignScreen::addTextBox(const char *name, TwipRect r, const DesignFo
     QLineEdit *box = TextBoxStock::take(this);
     box->setObjectName(QString::fromLatin1(name));
     ui::announceFocusFirst(box);
+    ui::moveByWholeWords(box);
     box->setTextMargins(0, 0, 0, 0);
     box->setContextMenuPolicy(Qt::DefaultContextMenu);
     place(box, r, f);
@@ -128,6 +130,7 @@ QTextEdit *DesignScreen::addMemo(const char *name, TwipRect r, const DesignFont 
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setAcceptRichText(false);
     memo->setTabChangesFocus(true);
+    ui::moveByWholeWords(memo);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
                                                                       : Qt::ScrollBarAlwaysOff);
