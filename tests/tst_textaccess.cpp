@@ -42,6 +42,7 @@ private slots:
     void focusComesFirst_data();
     void focusComesFirst();
     void tabSelectsAFilledBox();
+    void leavingASelectionIsNotHeard();
     void unseenScreensSendNothing();
     void readOnlyTextHasACaret_data();
     void readOnlyTextHasACaret();
@@ -359,6 +360,46 @@ void TextAccessTest::tabSelectsAFilledBox()
     pressKey(Qt::Key_Tab);
     typeText("5");
     QCOMPARE(control<QLineEdit>(screen, "Text3")->text(), QString("5"));
+}
+
+// Tab out of a box with its text selected: a deselection heard before the next
+// control's focus is said as "deselected" in the box a reader still holds.
+void TextAccessTest::leavingASelectionIsNotHeard()
+{
+#ifndef LESSON_QPA_ACCESSIBILITY
+    QSKIP("needs Qt's platform headers (Debian: qt6-base-private-dev)");
+#else
+    Run run;
+    run.screens().show(ScreenId::Problems);
+    QWidget *screen = run.front();
+    auto *left = control<QLineEdit>(screen, "Text2");
+    left->setText("661");
+    QVERIFY(tabTo(screen, "Text2"));
+    QTRY_COMPARE(left->selectedText(), QString("661"));
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(record);
+    events.clear();
+    pressKey(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(previous);
+    platform->setActive(false);
+    QWidget *next = focused();
+    QVERIFY(next && next != left);
+    qsizetype focusAt = -1;
+    qsizetype deselectedAt = -1;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        if (focusAt < 0 && events.at(i).object == next && events.at(i).type == QAccessible::Focus)
+            focusAt = i;
+        if (deselectedAt < 0 && events.at(i).object == left
+            && events.at(i).type == QAccessible::TextSelectionChanged)
+            deselectedAt = i;
+    }
+    QVERIFY(focusAt >= 0);
+    QVERIFY2(deselectedAt < 0 || deselectedAt > focusAt, qPrintable(QString::number(deselectedAt)));
+    QVERIFY(!left->hasSelectedText());
+#endif
 }
 
 // A screen reader that meets a screen while it is hidden keeps it out of its
