@@ -93,6 +93,8 @@ private slots:
     void everyFocusableControlIsNamed();
     void theWindowIsTheProgramsFrame();
     void theWindowShowsOnlyTheScreenInFront();
+    void arrivalReadsOnlyTheInstruction_data();
+    void arrivalReadsOnlyTheInstruction();
     void namesSayWhereTheControlIs_data();
     void namesSayWhereTheControlIs();
     void namesReadWithoutPunctuation_data();
@@ -183,6 +185,44 @@ void AccessTest::theWindowShowsOnlyTheScreenInFront()
     expectFront(screenNamed(run.screens(), "Form5"));
     click(control<QPushButton>(&screenNamed(run.screens(), "Form5"), "Command2"));
     expectFront(screenNamed(run.screens(), "Form1"));
+}
+
+void AccessTest::arrivalReadsOnlyTheInstruction_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("said"); // the labels read out on arrival
+    // clang-format off
+    QTest::addRow("start") << "Form1" << QStringList{};
+    QTest::addRow("matching") << "Form5" << QStringList{};
+    QTest::addRow("crossword") << "Form3" << QStringList{"Label15"};
+    QTest::addRow("test") << "Form2" << QStringList{};
+    QTest::addRow("problems") << "Form4" << QStringList{};
+    QTest::addRow("results") << "Form6" << QStringList{};
+    // clang-format on
+}
+
+// On arrival Orca reads every label of three words or more that has no relation
+// to anything: each label is tied to its screen but the screen's instruction.
+void AccessTest::arrivalReadsOnlyTheInstruction()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, said);
+    Run run;
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
+    DesignScreen &form = screenNamed(run.screens(), screen);
+    run.screens().show(form);
+    QStringList read;
+    for (QLabel *label : form.findChildren<QLabel *>()) {
+        QAccessibleInterface *iface = accessible(label);
+        if (!iface || !label->isVisible() || label->focusPolicy() != Qt::NoFocus)
+            continue;
+        const QString name = iface->text(QAccessible::Name);
+        if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3 && iface->relations().isEmpty())
+            read << label->objectName();
+        if (said.contains(label->objectName()))
+            QVERIFY2(iface->relations().isEmpty(), qPrintable(label->objectName()));
+    }
+    QCOMPARE(read, said);
 }
 
 void AccessTest::namesSayWhereTheControlIs_data()

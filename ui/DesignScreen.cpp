@@ -321,6 +321,19 @@ void DesignScreen::rescale(QSize size)
     emit rescaled();
 }
 
+void DesignScreen::sayOnArrival(QLabel *label)
+{
+    saidOnArrival_.append(label);
+}
+
+void DesignScreen::tieLabels()
+{
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (!label->buddy() && label->focusPolicy() == Qt::NoFocus && !saidOnArrival_.contains(label))
+            label->setBuddy(this);
+    }
+}
+
 void DesignScreen::takeArrivalFocus()
 {
     QWidget *target = arrivalFocus();

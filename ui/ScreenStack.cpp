@@ -120,6 +120,8 @@ void ScreenStack::bringToFront(DesignScreen *screen)
     if (front_ == screen)
         return;
     const QRegion plain = plainBehind(*screen);
+    if (!screen->beenInFront_)
+        screen->tieLabels();
     screen->beenInFront_ = true;
     screen->setGeometry(rect());
     screen->show();

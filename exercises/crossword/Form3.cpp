@@ -98,6 +98,7 @@ Form3::Form3(TaskResult &record) : ExerciseScreen(record)
     hint_ = addLabel("Label15", {240, 6960, 6495, 975}, timesBold(15.75),
                      QStringLiteral("Для переміщення курсору використовуй мишку або  клавішу Tab"), kCentred);
     vb::setTextColour(hint_, vb::DarkGreen);
+    sayOnArrival(hint_);
 
     done_ = addDoneButton("Command2", {7080, 10320, 1815, 615}, timesBold(15.75));
     count_ = addLabel("Label13", {1920, 8160, 3855, 615}, timesBold(20.25));
