@@ -214,7 +214,7 @@ void AccessTest::arrivalReadsOnlyTheInstruction()
     QStringList read;
     for (QLabel *label : form.findChildren<QLabel *>()) {
         QAccessibleInterface *iface = accessible(label);
-        if (!iface || !label->isVisible() || label->focusPolicy() != Qt::NoFocus)
+        if (!iface || !label->isVisible() || iface->role() != QAccessible::StaticText)
             continue;
         const QString name = iface->text(QAccessible::Name);
         if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3 && iface->relations().isEmpty())

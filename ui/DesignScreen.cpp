@@ -329,7 +329,7 @@ void DesignScreen::sayOnArrival(QLabel *label)
 void DesignScreen::tieLabels()
 {
     for (QLabel *label : findChildren<QLabel *>()) {
-        if (!label->buddy() && label->focusPolicy() == Qt::NoFocus && !saidOnArrival_.contains(label))
+        if (!label->buddy() && !saidOnArrival_.contains(label))
             label->setBuddy(this);
     }
 }

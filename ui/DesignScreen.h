@@ -103,9 +103,9 @@ public:
     // Whether the screen has ever been in front of its window (ScreenStack).
     bool hasBeenInFront() const { return beenInFront_; }
     // A label a screen reader reads out when the screen comes to the front, with
-    // the screen's name: its instruction. Every other label that takes no focus
-    // is told to screen readers as the screen's own label when the screen first
-    // comes to the front (tieLabels), so that they do not read it out as well.
+    // the screen's name: its instruction. Every other label is told to screen
+    // readers as the screen's own label when the screen first comes to the
+    // front (tieLabels), so that they do not read it out as well.
     void sayOnArrival(QLabel *label);
 
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
@@ -138,8 +138,8 @@ private:
         DesignFont font;
         bool hasFont = false;
     };
-    // Makes the screen the buddy of each label that has none, takes no focus and
-    // is not said on arrival: a label related to something is not read on arrival.
+    // Makes the screen the buddy of each label that has none and is not said on
+    // arrival: a label related to something is not read on arrival.
     void tieLabels();
     Placement *find(const QWidget *w);
     const Placement *find(const QWidget *w) const;
