@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the lesson under Debian 12's own screen reader, Orca 43, headless, drives
-# a short path through it by real keys and fails when Orca does not say what a
-# pupil who cannot see the screen needs to hear. Nothing is played: speech goes
+# a whole lesson through it by real keys, with a few mistakes on purpose, and
+# fails when Orca does not say what a pupil who cannot see the screen needs to hear. Nothing is played: speech goes
 # through speech-dispatcher and espeak-ng into libao's null output, and what Orca
 # says is read from its debug file, where each utterance is a line
 # "SPEECH OUTPUT: '…'". Everything runs in a private D-Bus session, on an X server
@@ -111,7 +111,14 @@ app=$!
 
 mark=0            # lines of the debug file already listened to
 missed=()         # steps whose expected utterance never came
-said() { grep -a "SPEECH OUTPUT: '" "$log" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/ *{'established'.*\$//" -e "s/'\$//"; }
+# Every utterance on a line of its own: an entry that runs over several lines of the
+# file (a text with line breaks; continuations are indented by 18 spaces) is joined.
+said() {
+    awk -v q="'" '
+        open { sub(/^ +/, ""); entry = entry " " $0; if (index($0, "{" q "established")) { print entry; open = 0 }; next }
+        index($0, "SPEECH OUTPUT: " q) { entry = $0; if (index($0, "{" q "established")) print entry; else open = 1 }
+    ' "$log" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/ *\[\?{'established'.*\$//" -e "s/'\$//"
+}
 spoken_since() { said | tail -n +"$((mark + 1))"; }
 listen() { mark="$(said | wc -l)"; }
 
@@ -264,7 +271,8 @@ PATIENCE=15 check "menu" "Про програму"
 # The about text, read line by line: Down moves a caret and Orca reads the line
 # it comes to; a word move there answers too.
 listen; key space
-tab_to "лише для читання"
+# The about text may take the focus itself when it opens.
+if heard "лише для читання"; then quiet; else tab_to "лише для читання"; fi
 listen; key Down
 heard_line_of "about: Down reads the next line" content/about.txt
 listen; hold ctrl Right
