@@ -70,6 +70,7 @@ Form6::Form6(const Module1 &results) : results_(results)
 {
     instruction_ = addLabel("Label31", {240, 600, 9135, 615}, timesBold(18),
                             QStringLiteral("Нажми кнопку результат і повідом учителя"));
+    sayOnArrival(instruction_); // the screen's name says what it shows, the instruction what to do
     modeName_ = addLabel("Label32", {2760, 960, 3255, 495}, timesBold(20.25));
     vb::setTextColour(modeName_, vb::Red);
     addTable();

@@ -32,8 +32,13 @@ started_pids+=("$DBUS_SESSION_BUS_PID")
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 started_pids+=($!)
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$bin" >/dev/null 2>&1 &
-started_pids+=($!)
-
-# Debian's own python, the one that sees python3-pyatspi.
-timeout 120 /usr/bin/python3 scripts/atspi_check.py
+# Each study mode makes its screens at other moments: a run of the program for each.
+for mode in learning testing; do
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$bin" >/dev/null 2>&1 &
+    program=$!
+    started_pids+=("$program")
+    # Debian's own python, the one that sees python3-pyatspi.
+    timeout 120 /usr/bin/python3 scripts/atspi_check.py "$mode"
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+done

@@ -1,10 +1,12 @@
 """Walks the program's accessible tree over the AT-SPI bus, screen by screen.
 
-Started by scripts/atspi-check.sh with the program already running. It moves
-between the screens by pressing buttons through their AT-SPI actions, as a
-screen reader can, and fails when a control that the pupil can reach (showing,
-enabled, focusable) has no name, or when marking writes its count without the
-name change that screen readers listen for.
+Started by scripts/atspi-check.sh with the program already running, once per
+study mode ("learning", the default, or "testing"). It moves between the
+screens by pressing buttons through their AT-SPI actions, as a screen reader
+can, and fails when a control that the pupil can reach (showing, enabled,
+focusable) has no name, when marking writes its count without the name change
+that screen readers listen for, when a screen is heard of before it first
+comes to the front, or when its arrival would read more than one label.
 """
 
 import sys
@@ -93,6 +95,22 @@ def find(frame, name, role=None, wait=0.0):
         time.sleep(0.2)
 
 
+heard_hidden = set()  # the screens something was heard of before they first came to the front
+in_front = set()  # the screens that have been in front
+
+
+def screen_of(acc):
+    """The screen (a panel in the program's frame) that acc lies on, or None."""
+    for _ in range(30):
+        if acc is None:
+            return None
+        parent = acc.parent
+        if parent is not None and parent.getRole() == pyatspi.ROLE_FRAME:
+            return acc if acc.getRole() == pyatspi.ROLE_PANEL else None
+        acc = parent
+    return None
+
+
 def press(frame, name, wait=0.0):
     acc = find(frame, name, pyatspi.ROLE_PUSH_BUTTON, wait)
     action = acc.queryAction()
@@ -100,14 +118,29 @@ def press(frame, name, wait=0.0):
         if action.getName(i).lower() == "press":
             action.doAction(i)
             pump(0.3)
+            in_front.add(front_screen(frame).name)
             return
     fail("%r has no press action" % name)
+
+
+def unrelated_labels(screen):
+    """The labels Orca reads out on arrival: three words or more, related to nothing."""
+    return [acc.name for acc in descendants(screen)
+            if acc.getRole() == pyatspi.ROLE_LABEL and len(acc.name.split()) >= 3 and not acc.getRelationSet()
+            and acc.name not in (screen.name,)]
 
 
 def check_screen(frame, expected_name, at_least):
     screen = front_screen(frame)
     if screen.name != expected_name:
         fail("expected the screen %r in front, found %r" % (expected_name, screen.name))
+    # Orca keeps what it first read of a screen: one heard of while hidden stays
+    # out of its flat review for good.
+    if expected_name in heard_hidden:
+        fail("%s: heard of on the bus before it first came to the front" % expected_name)
+    read_out = unrelated_labels(screen)
+    if len(read_out) > 1:
+        fail("%s: arrival reads %d labels besides its name: %r" % (expected_name, len(read_out), read_out[:3]))
     controls = reachable(screen)
     unnamed = ["%s #%d" % (c.getRoleName(), i) for i, c in enumerate(controls) if not c.name.strip()]
     if unnamed:
@@ -233,10 +266,19 @@ def main():
         fail("the window has no name")
 
     names_changed = []
-    pyatspi.Registry.registerEventListener(
-        lambda event: names_changed.append(event.source.name), "object:property-change:accessible-name")
+
+    def heard_name(event):
+        names_changed.append(event.source.name)
+        screen = screen_of(event.source)
+        if screen is not None and screen.name not in in_front and not showing(screen):
+            heard_hidden.add(screen.name)
+
+    pyatspi.Registry.registerEventListener(heard_name, "object:property-change:accessible-name")
     pump(1.0)
 
+    if len(sys.argv) > 1 and sys.argv[1] == "testing":
+        check_testing_mode(frame)
+        return
     press(frame, "Навчання", wait=PATIENCE)
     check_screen(frame, "Урок № 31", 8)
     check_text_answers(frame)
@@ -247,8 +289,6 @@ def main():
     check_only_front_screen(frame)
     check_screen_returns(frame, "Назад", "Встанови відповідність")
     press(frame, "Конспект")
-    if find(frame, "Конспект", pyatspi.ROLE_TEXT) is None:
-        fail("the notes box is not named")
     check_text_box(find(frame, "Конспект", pyatspi.ROLE_TEXT))
     check_screen(frame, "Встанови відповідність", 3)
     press(frame, "Закрити конспект")
@@ -281,6 +321,23 @@ def main():
     check_screen(frame, "Результати уроку", 4)
     print("atspi-check: the grade reads %r" % grade[0])
     print("atspi-check: passed")
+
+
+def check_testing_mode(frame):
+    """Every screen of testing mode, each made while hidden, reads as shown once in front."""
+    press(frame, "Тестування", wait=PATIENCE)
+    check_screen(frame, "Урок № 31", 8)
+    for menu_button, screen_name, at_least, way_back in [
+        ("Результати уроку", None, 4, "Меню"),
+        ("Встанови відповідність", "Встанови відповідність", 12, "Назад"),
+        ("Кросворд", "Розгадай кросворд", 58, "Меню"),
+        ("Тест", "Тест", 22, "Назад"),
+        ("Задача", "Розв'яжи задачі", 17, "Назад"),
+    ]:
+        press(frame, menu_button)
+        check_screen(frame, screen_name or front_screen(frame).name, at_least)
+        press(frame, way_back)
+    print("atspi-check: passed (testing mode)")
 
 
 # --- What the pupil hears: screens, results, questions and figures reach the keyboard.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the lesson under Debian 12's own screen reader, Orca 43, headless, drives
-# a short path through it by real keys and fails when Orca does not say what a
-# pupil who cannot see the screen needs to hear. Nothing is played: speech goes
+# a whole lesson through it by real keys, with a few mistakes on purpose, and
+# fails when Orca does not say what a pupil who cannot see the screen needs to hear. Nothing is played: speech goes
 # through speech-dispatcher and espeak-ng into libao's null output, and what Orca
 # says is read from its debug file, where each utterance is a line
 # "SPEECH OUTPUT: '…'". Everything runs in a private D-Bus session, on an X server
@@ -111,7 +111,14 @@ app=$!
 
 mark=0            # lines of the debug file already listened to
 missed=()         # steps whose expected utterance never came
-said() { grep -a "SPEECH OUTPUT: '" "$log" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/ *{'established'.*\$//" -e "s/'\$//"; }
+# Every utterance on a line of its own: an entry that runs over several lines of the
+# file (a text with line breaks; continuations are indented by 18 spaces) is joined.
+said() {
+    awk -v q="'" '
+        open { sub(/^ +/, ""); entry = entry " " $0; if (index($0, "{" q "established")) { print entry; open = 0 }; next }
+        index($0, "SPEECH OUTPUT: " q) { entry = $0; if (index($0, "{" q "established")) print entry; else open = 1 }
+    ' "$log" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/ *\[\?{'established'.*\$//" -e "s/'\$//"
+}
 spoken_since() { said | tail -n +"$((mark + 1))"; }
 listen() { mark="$(said | wc -l)"; }
 
@@ -208,6 +215,45 @@ tab_to() {
     exit 1
 }
 
+# Flat review's "read the current line" (KP_8, Up on the keypad, Num Lock off):
+# Orca reads the line of what has the focus. On a screen it met while hidden it
+# read the window's name alone.
+flat_review() {
+    listen; key KP_Up
+    check "flat review: $1" "$2"
+}
+
+# Marks option LETTER (the Nth) of question Q of the test.
+mark_option() {
+    tab_to "Питання $1, варіант $2|Питання $1, варіант $3 з 4"
+    listen; key space
+    mark_heard "$1" "$3"
+}
+
+# --- Which answers were wrong, the test's marks ------------------------------------
+# The matching, test and problems screens say which answers were wrong, and the
+# test says each mark as it is made. Each step below is one of these, at its place
+# on the path.
+
+verdicts_after_matching() {
+    check "matching: the wrong fields after the count (names)" "неправильно Імпортні квоти"
+}
+
+mark_heard() {
+    check "test: the mark heard (names)" "Питання $1, позначено варіант $2 з 4"
+}
+
+verdicts_after_test() {
+    check "test: the wrong question after the count (names)" "неправильно питання 3"
+    tab_to "Неправильно виконані завдання" back
+    check "test: the list of one wrong question (names)" "Питання 3"
+    tab_to "Наступне завдання"
+}
+
+verdicts_after_problems() {
+    check "problems: the wrong boxes after the count (names)" "неправильно Сальдо зовнішньої торгівлі"
+}
+
 # --- The path --------------------------------------------------------------------
 # Each step says what a pupil does and what Orca must say then. Steps marked
 # (names) depend on the accessible names and descriptions of the screens; adjust
@@ -225,7 +271,8 @@ PATIENCE=15 check "menu" "Про програму"
 # The about text, read line by line: Down moves a caret and Orca reads the line
 # it comes to; a word move there answers too.
 listen; key space
-tab_to "лише для читання"
+# The about text may take the focus itself when it opens.
+if heard "лише для читання"; then quiet; else tab_to "лише для читання"; fi
 listen; key Down
 heard_line_of "about: Down reads the next line" content/about.txt
 listen; hold ctrl Right
@@ -236,40 +283,60 @@ listen; key space
 tab_to "Тестування"
 listen; key space
 check "mode chosen" "Завдання 1"
+flat_review "menu" "Завдання 1"
+
+# Matching, one deliberate mistake: the first row's definition dropped on the
+# first row's field, where it does not belong.
 listen; key space
 check "matching: screen name on arrival (names)" "Встанови відповідність"
-
-# One matching drop: the focus arrives on the first row's definition; its field is before it.
+flat_review "matching" "Визначення 1"
 listen; key space
 check "matching: definition picked up (names)" "Взято"
 listen; hold shift Tab
 check "matching: to the term's field" "Поле"
 listen; key space
 check "matching: dropped, where the text went (names)" "Покладено в поле"
-
-tab_to "Назад"
+tab_to "Готово"
 listen; key space
-check "menu again" "Завдання 1"
-tab_to "Кросворд"
+check "matching: the count after Готово (names)" "Правильних відповідей"
+verdicts_after_matching
+
+# The crossword, on by the way on: word 1 typed, then typed over from its first
+# letter, which must replace the letters rather than empty the cells.
 listen; key space
 check "crossword: screen name on arrival (names)" "Розгадай кросворд"
-tab_to "Слово 1, "
-listen; xdotool type --delay 150 "е"
-check "crossword: a letter typed, the next cell" "літера 2"
-
-tab_to "Меню" back
+check "crossword: its instruction, then cell 1 (names)" "Слово 1, 6 літер, літера 1"
+listen; xdotool type --delay 150 "валюта"
+check "crossword: the word typed, on to word 2" "Слово 2, 7 літер, літера 1"
+tab_to "Слово 1, 6 літер, літера 1 " back
+listen; xdotool type --delay 200 "вал"
+check "crossword: a filled word retyped, handed on" "Слово 1, 6 літер, літера 4"
+flat_review "crossword: row 1 after retyping" "в а л ю т а"
+tab_to "Готово" back
 listen; key space
-tab_to "Тест"
+check "crossword: the count after Готово, the wrong words (names)" "неправильно слово 2"
+tab_to "літера 1, правильно"
+tab_to "Наступне завдання" back
+
+# The test: every question right but question 3.
 listen; key space
 check "test: screen name on arrival (names)" "Тест"
 check "test: the first option with its question (names)" "Одразу після підвищення ввізного мита"
+flat_review "test" "Питання 1, варіант"
+mark_option 1 "В" 3
+mark_option 2 "Г" 4
+mark_option 3 "А" 1
+mark_option 4 "Г" 4
+mark_option 5 "В" 3
+tab_to "Готово"
 listen; key space
+check "test: the count after Готово (names)" "Правильних відповідей 4"
+verdicts_after_test
 
-tab_to "Назад" back
-listen; key space
-tab_to "Задача"
+# The problems: problem 1's turnover alone is answered.
 listen; key space
 check "problems: screen name on arrival (names)" "Розв'яжи задачі"
+flat_review "problems" "Зовнішньоторговий оборот"
 xdotool type --delay 150 "29235"
 # The word moves that froze the program: Orca asks for the word at the caret.
 listen; hold ctrl Left
@@ -278,12 +345,14 @@ listen; hold ctrl Right
 check "problems: Ctrl+Right reads the number" "29235"
 listen; key Tab
 check "problems: still answering after the word moves" "Сальдо"
-
 tab_to "Готово" back
 listen; key space
 check "problems: the count after Готово (names)" "Правильних"
+verdicts_after_problems
+
 listen; key space
-check "results: screen name on arrival (names)" "Нажми кнопку результат"
+check "results: screen name on arrival (names)" "Нажми кнопку результат|Результати уроку"
+flat_review "results" "Результат"
 tab_to "Результат звичайна кнопка"
 listen; key space
 check "results: the grade (names)" "Оцінка"

@@ -5,6 +5,7 @@
 
 #include "app/Form1.h"
 #include "content/CourseText.h"
+#include "exercises/crossword/CrosswordGrid.h"
 #include "exercises/matching/Form5.h"
 #include "results/Form6.h"
 #include "ui/FocusMark.h"
@@ -100,6 +101,8 @@ private slots:
     void everyFocusableControlIsNamed();
     void theWindowIsTheProgramsFrame();
     void theWindowShowsOnlyTheScreenInFront();
+    void arrivalReadsOnlyTheInstruction_data();
+    void arrivalReadsOnlyTheInstruction();
     void namesSayWhereTheControlIs_data();
     void namesSayWhereTheControlIs();
     void namesReadWithoutPunctuation_data();
@@ -111,6 +114,8 @@ private slots:
     void carryingIsHeard();
     void theWayOnCarriesTheResult_data();
     void theWayOnCarriesTheResult();
+    void crosswordCellsSayTheirWordsVerdict_data();
+    void crosswordCellsSayTheirWordsVerdict();
     void resultsAreReachedByTab();
     void wrongAnswersListReadsNumbers_data();
     void wrongAnswersListReadsNumbers();
@@ -199,6 +204,44 @@ void AccessTest::theWindowShowsOnlyTheScreenInFront()
     expectFront(screenNamed(run.screens(), "Form5"));
     click(control<QPushButton>(&screenNamed(run.screens(), "Form5"), "Command2"));
     expectFront(screenNamed(run.screens(), "Form1"));
+}
+
+void AccessTest::arrivalReadsOnlyTheInstruction_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("said"); // the labels read out on arrival
+    // clang-format off
+    QTest::addRow("start") << "Form1" << QStringList{};
+    QTest::addRow("matching") << "Form5" << QStringList{};
+    QTest::addRow("crossword") << "Form3" << QStringList{"Label15"};
+    QTest::addRow("test") << "Form2" << QStringList{};
+    QTest::addRow("problems") << "Form4" << QStringList{};
+    QTest::addRow("results") << "Form6" << QStringList{"Label31"};
+    // clang-format on
+}
+
+// On arrival Orca reads every label of three words or more that has no relation
+// to anything: each label is tied to its screen but the screen's instruction.
+void AccessTest::arrivalReadsOnlyTheInstruction()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, said);
+    Run run;
+    lessonmap::chooseMode(run, lessonmap::Mode::Learning);
+    DesignScreen &form = screenNamed(run.screens(), screen);
+    run.screens().show(form);
+    QStringList read;
+    for (QLabel *label : form.findChildren<QLabel *>()) {
+        QAccessibleInterface *iface = accessible(label);
+        if (!iface || !label->isVisible() || iface->role() != QAccessible::StaticText)
+            continue;
+        const QString name = iface->text(QAccessible::Name);
+        if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3 && iface->relations().isEmpty())
+            read << label->objectName();
+        if (said.contains(label->objectName()))
+            QVERIFY2(iface->relations().isEmpty(), qPrintable(label->objectName()));
+    }
+    QCOMPARE(read, said);
 }
 
 void AccessTest::namesSayWhereTheControlIs_data()
@@ -426,6 +469,41 @@ void AccessTest::theWayOnCarriesTheResult()
         + percentSaid.at(0).toLower() + percentSaid.mid(1);
     QVERIFY2(said == result || said.startsWith(result + ", неправильно "), qPrintable(said));
     QVERIFY2(said.contains(QRegularExpression(" 0, відсоток 0[.,]00%(, неправильно .+)?$")), qPrintable(said));
+}
+
+void AccessTest::crosswordCellsSayTheirWordsVerdict_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    QTest::addRow("right_word") << "Text1" << "Слово 1, 6 літер, літера 1, правильно";
+    QTest::addRow("wrong_letter") << "Text43" << "Слово 7, 6 літер, літера 1, неправильно";
+    QTest::addRow("right_letter_of_a_wrong_word") << "Text44" << "Слово 7, 6 літер, літера 2, неправильно";
+    QTest::addRow("crossing_right_and_wrong")
+        << "Text45" << "Слово 7, 6 літер, літера 3, неправильно, слово 9, 8 літер, літера 7, правильно";
+    QTest::addRow("crossing_both_right")
+        << "Text5" << "Слово 1, 6 літер, літера 5, правильно, слово 9, 8 літер, літера 1, правильно";
+    // clang-format on
+}
+
+// After "Готово" each cell says whether its word is right, a crossing cell for
+// each of its words, and the way on names the wrong words after the count.
+void AccessTest::crosswordCellsSayTheirWordsVerdict()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    Run run;
+    ExerciseScreen &form = lessonmap::open(run, lessonmap::exercise(ScreenId::Crossword),
+                                           lessonmap::Mode::Testing);
+    QVERIFY(tabTo(&form, "Text1"));
+    QString letters;
+    for (const CrosswordCell &c : CrosswordGrid::instance().cells())
+        letters.append(c.number == 43 ? QChar(u'х') : c.letter);
+    typeText(letters);
+    QVERIFY(tabTo(&form, "Command2"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(accessibleName(control(&form, cell)), name);
+    QVERIFY2(description(focused()).endsWith(", неправильно слово 7"), qPrintable(description(focused())));
 }
 
 // The teacher may be called, but the pupil hears the grade: "Результат" hands the

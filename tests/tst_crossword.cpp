@@ -77,6 +77,8 @@ private slots:
     void successor_data();
     void successor();
     void typingARowFillsTheWord();
+    void retypingAWordReplacesItsLetters_data();
+    void retypingAWordReplacesItsLetters();
     void tabOrder_data();
     void tabOrder();
     void returningFindsTheFocusWhereItWasLeft();
@@ -212,9 +214,14 @@ void CrosswordTest::letterEntry_data()
     // clang-format off
     QTest::addRow("letter_into_empty") << "" << QStringList{"в"} << "" << "в" << "Text4";
     QTest::addRow("latin_letter") << "" << QStringList{"q"} << "" << "q" << "Text4";
-    QTest::addRow("second_after") << "в" << QStringList{"End", "а"} << "" << "" << "Text4";
+    QTest::addRow("after_End_replaces") << "в" << QStringList{"End", "а"} << "" << "а" << "Text4";
+    QTest::addRow("second_after_a_click") << "в" << QStringList{"Right", "а"} << "" << "" << "Text4";
     QTest::addRow("second_before") << "в" << QStringList{"Home", "а"} << "" << "" << "Text4";
     QTest::addRow("over_selection") << "в" << QStringList{"Ctrl+A", "а"} << "" << "а" << "Text4";
+    QTest::addRow("space_refused") << "" << QStringList{" "} << "" << "" << "Text3";
+    QTest::addRow("space_over_letter_refused") << "в" << QStringList{"Ctrl+A", " "} << "" << "в" << "Text3";
+    QTest::addRow("digit_refused") << "" << QStringList{"7"} << "" << "" << "Text3";
+    QTest::addRow("sign_refused") << "" << QStringList{"-"} << "" << "" << "Text3";
     QTest::addRow("paste_two") << "" << QStringList{"Ctrl+V"} << "ва" << "" << "Text4";
     QTest::addRow("paste_one") << "" << QStringList{"Ctrl+V"} << "в" << "в" << "Text4";
     QTest::addRow("paste_one_astral") << "" << QStringList{"Ctrl+V"} << "😀" << "😀" << "Text4";
@@ -301,6 +308,43 @@ void CrosswordTest::typingARowFillsTheWord()
     QCOMPARE(focusName(), QString("Text20"));
     QVERIFY(form->cell(6)->text().isEmpty());
     QVERIFY(form->cell(20)->text().isEmpty());
+}
+
+void CrosswordTest::retypingAWordReplacesItsLetters_data()
+{
+    QTest::addColumn<QStringList>("back"); // keys from cell 7 back to the word's first letter
+    // clang-format off
+    QTest::addRow("shift_tab") << QStringList(6, QStringLiteral("Shift+Tab"));
+    QTest::addRow("click_then_End") << QStringList{"click", "End"};
+    // clang-format on
+}
+
+// Correcting a filled word letter by letter: each letter typed replaces the one
+// in its cell, the program's hand-on to the next cell included.
+void CrosswordTest::retypingAWordReplacesItsLetters()
+{
+    QFETCH(QStringList, back);
+    Run run;
+    Form3 *form = open(run);
+    QVERIFY(form);
+    click(form->cell(1));
+    QTRY_COMPARE(focusName(), QString("Text1"));
+    typeLetters(QStringLiteral("валюта"));
+    QCOMPARE(focusName(), QString("Text7"));
+    for (const QString &step : std::as_const(back)) {
+        if (step == QLatin1String("click"))
+            click(form->cell(1));
+        else
+            press(step);
+    }
+    QTRY_COMPARE(focusName(), QString("Text1"));
+    typeLetters(QStringLiteral("ВАЛ"));
+    const QString expected = QStringLiteral("ВАЛюта");
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(form->cell(n)->text(), QString(expected.at(n - 1)));
+    QCOMPARE(focusName(), QString("Text4"));
+    // The letter handed on to is selected, as Tab selects it.
+    QTRY_COMPARE(form->cell(4)->selectedText(), QString("ю"));
 }
 
 void CrosswordTest::tabOrder_data()
@@ -470,7 +514,7 @@ void CrosswordTest::editingAfterMarking()
     typeLetters(QStringLiteral("експорт"));
     QCOMPARE(focusName(), QString("Text14"));
     click(form->cell(2));
-    press(QStringLiteral("End"));
+    press(QStringLiteral("Home"));
     press(QStringLiteral("б"));
     QVERIFY(form->cell(2)->text().isEmpty());
     QCOMPARE(focusName(), QString("Text3"));

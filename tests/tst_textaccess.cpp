@@ -42,6 +42,8 @@ private slots:
     void focusComesFirst_data();
     void focusComesFirst();
     void tabSelectsAFilledBox();
+    void leavingASelectionIsNotHeard();
+    void unseenScreensSendNothing();
     void readOnlyTextHasACaret_data();
     void readOnlyTextHasACaret();
 };
@@ -63,6 +65,14 @@ QList<Event> events;
 void record(QAccessibleEvent *event)
 {
     events.push_back({event->object(), event->type()});
+}
+
+// What the program passes on towards the bus: installed before the first window
+// is made, this handler stands where the platform's delivery would.
+QList<Event> sent;
+void recordSent(QAccessibleEvent *event)
+{
+    sent.push_back({event->object(), event->type()});
 }
 
 // Every box kind of the lesson, filled as a pupil leaves it (the notes and the
@@ -101,6 +111,7 @@ QAccessibleTextInterface *rowText(Run &run)
 void TextAccessTest::initTestCase()
 {
     QVERIFY(kWatchdogSet);
+    QAccessible::installUpdateHandler(recordSent);
 }
 
 void TextAccessTest::segments_data()
@@ -121,7 +132,9 @@ void TextAccessTest::segments_data()
     QTest::addRow("nothing_after_end") << "рис і чай" << 9 << word << after << "" << -1;
     QTest::addRow("word_with_its_gap") << "рис  " << 5 << word << at << "рис  " << 0;
     QTest::addRow("punctuation_as_Ctrl_Right_crosses_it") << "а, б" << 1 << word << at << ", " << 1;
-    QTest::addRow("apostrophe_splits_as_the_caret_does") << "комп'ютер" << 5 << word << at << "ютер" << 5;
+    QTest::addRow("apostrophe_inside_a_word") << "комп'ютерна програма" << 5 << word << at << "комп'ютерна " << 0;
+    QTest::addRow("apostrophe_after_a_word") << "рік' і" << 3 << word << at << "' " << 3;
+    QTest::addRow("apostrophe_before_a_word") << "'рік" << 0 << word << at << "'" << 0;
     QTest::addRow("guillemet_belongs_to_its_word") << "тему «Міжнародна торгівля" << 5 << word << at << "«Міжнародна " << 5;
     QTest::addRow("gap_before_first_word") << " 29235" << 0 << word << at << " " << 0;
     QTest::addRow("word_after") << "рис і чай" << 1 << word << after << "і " << 4;
@@ -210,11 +223,15 @@ void TextAccessTest::aWordIsWhatCtrlRightCrosses()
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(w)->textInterface();
     QVERIFY(text);
     text->setCursorPosition(0);
+    QStringList crossed;
+    QList<int> stops{0};
     for (int moves = 0; moves < 60 && text->cursorPosition() < text->characterCount(); ++moves) {
         const int from = text->cursorPosition();
         QTest::keyClick(w, Qt::Key_Right, Qt::ControlModifier);
+        stops << text->cursorPosition();
         int start = 0, end = 0;
         const QString word = text->textAtOffset(from, QAccessible::WordBoundary, &start, &end);
+        crossed << word;
         QVERIFY2(start == from && end == text->cursorPosition(),
                  qPrintable(QStringLiteral("Ctrl+Right from %1 to %2, the word there is \"%3\" at %4..%5")
                                 .arg(from)
@@ -222,6 +239,18 @@ void TextAccessTest::aWordIsWhatCtrlRightCrosses()
                                 .arg(word)
                                 .arg(start)
                                 .arg(end)));
+    }
+    if (text->text(0, text->characterCount()).contains(QStringLiteral("комп'ютер-")))
+        QVERIFY2(crossed.contains(QStringLiteral("комп'ютер")), qPrintable(crossed.join(u'|')));
+    // Ctrl+Left comes back by the same stops; Shift selects what it crosses.
+    QTest::keyClick(w, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(text->cursorPosition(), stops.value(stops.size() - 2));
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(end - start, stops.last() - stops.value(stops.size() - 2));
+    for (qsizetype i = stops.size() - 3; i >= 0; --i) {
+        QTest::keyClick(w, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(text->cursorPosition(), stops.at(i));
     }
 }
 
@@ -331,6 +360,85 @@ void TextAccessTest::tabSelectsAFilledBox()
     pressKey(Qt::Key_Tab);
     typeText("5");
     QCOMPARE(control<QLineEdit>(screen, "Text3")->text(), QString("5"));
+}
+
+// Tab out of a box with its text selected: a deselection heard before the next
+// control's focus is said as "deselected" in the box a reader still holds.
+void TextAccessTest::leavingASelectionIsNotHeard()
+{
+#ifndef LESSON_QPA_ACCESSIBILITY
+    QSKIP("needs Qt's platform headers (Debian: qt6-base-private-dev)");
+#else
+    Run run;
+    run.screens().show(ScreenId::Problems);
+    QWidget *screen = run.front();
+    auto *left = control<QLineEdit>(screen, "Text2");
+    left->setText("661");
+    QVERIFY(tabTo(screen, "Text2"));
+    QTRY_COMPARE(left->selectedText(), QString("661"));
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(record);
+    events.clear();
+    pressKey(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(previous);
+    platform->setActive(false);
+    QWidget *next = focused();
+    QVERIFY(next && next != left);
+    qsizetype focusAt = -1;
+    qsizetype deselectedAt = -1;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        if (focusAt < 0 && events.at(i).object == next && events.at(i).type == QAccessible::Focus)
+            focusAt = i;
+        if (deselectedAt < 0 && events.at(i).object == left
+            && events.at(i).type == QAccessible::TextSelectionChanged)
+            deselectedAt = i;
+    }
+    QVERIFY(focusAt >= 0);
+    QVERIFY2(deselectedAt < 0 || deselectedAt > focusAt, qPrintable(QString::number(deselectedAt)));
+    QVERIFY(!left->hasSelectedText());
+#endif
+}
+
+// A screen reader that meets a screen while it is hidden keeps it out of its
+// flat review for good: nothing of a screen is sent before it first comes to
+// the front, though every screen is made, named and filled long before.
+void TextAccessTest::unseenScreensSendNothing()
+{
+#ifndef LESSON_QPA_ACCESSIBILITY
+    QSKIP("needs Qt's platform headers (Debian: qt6-base-private-dev)");
+#else
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    sent.clear();
+    const auto onScreen = [](const QString &screen) {
+        QStringList about;
+        for (const Event &e : std::as_const(sent)) {
+            for (QObject *o = e.object; o; o = o->parent())
+                if (o->objectName() == screen)
+                    about << QString::number(int(e.type), 16);
+        }
+        return about;
+    };
+    {
+        Run run;
+        click(control(&screenNamed(run.screens(), "Form1"), "Command12")); // learning: every screen is made
+        for (const char *screen : {"Form5", "Form3", "Form2", "Form4", "Form6"})
+            QVERIFY2(onScreen(screen).isEmpty(), qPrintable(screen + (": " + onScreen(screen).join(u' '))));
+        QVERIFY(!onScreen("Form1").isEmpty());
+        click(control(&screenNamed(run.screens(), "Form1"), "Command4"));
+        QVERIFY(onScreen("Form3").contains(QString::number(int(QAccessible::ObjectCreated), 16)));
+        // Once seen, a screen behind the front is heard of as before.
+        click(control(&screenNamed(run.screens(), "Form3"), "Command3"));
+        sent.clear();
+        control<QLineEdit>(&screenNamed(run.screens(), "Form3"), "Text9")->setText("х");
+        QVERIFY(!onScreen("Form3").isEmpty());
+    }
+    platform->setActive(false);
+#endif
 }
 
 void TextAccessTest::readOnlyTextHasACaret_data()

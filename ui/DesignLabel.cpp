@@ -9,7 +9,8 @@ bool DesignLabel::drawsPlainly() const
 {
     if (textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0)
         return false;
-    if (!isEnabled() || buddy())
+    // With a buddy, an ampersand marks a mnemonic, which QLabel draws its own way.
+    if (!isEnabled() || (buddy() && text().contains(QLatin1Char('&'))))
         return false;
     if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
         return false;

@@ -9,6 +9,7 @@
 #include "ui/TextAhead.h"
 #include "ui/TextBoxAccessible.h"
 #include "ui/TextBoxStock.h"
+#include "ui/WordMoves.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -114,6 +115,7 @@ QLineEdit *DesignScreen::addTextBox(const char *name, TwipRect r, const DesignFo
     QLineEdit *box = TextBoxStock::take(this);
     box->setObjectName(QString::fromLatin1(name));
     ui::announceFocusFirst(box);
+    ui::moveByWholeWords(box);
     box->setTextMargins(0, 0, 0, 0);
     box->setContextMenuPolicy(Qt::DefaultContextMenu);
     place(box, r, f);
@@ -130,6 +132,7 @@ QTextEdit *DesignScreen::addMemo(const char *name, TwipRect r, const DesignFont 
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setAcceptRichText(false);
     memo->setTabChangesFocus(true);
+    ui::moveByWholeWords(memo);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
                                                                       : Qt::ScrollBarAlwaysOff);
@@ -372,6 +375,19 @@ void DesignScreen::rescale(QSize size)
     for (const Placement &p : placements_)
         apply(p);
     emit rescaled();
+}
+
+void DesignScreen::sayOnArrival(QLabel *label)
+{
+    saidOnArrival_.append(label);
+}
+
+void DesignScreen::tieLabels()
+{
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (!label->buddy() && !saidOnArrival_.contains(label))
+            label->setBuddy(this);
+    }
 }
 
 void DesignScreen::takeArrivalFocus()

@@ -103,6 +103,13 @@ public:
     // Sizes the fonts of the wrapping texts anew for the texts they show now
     // (see fontOf), as the Load step may have changed them after placing.
     void fitFontsToTexts();
+    // Whether the screen has ever been in front of its window (ScreenStack).
+    bool hasBeenInFront() const { return beenInFront_; }
+    // A label a screen reader reads out when the screen comes to the front, with
+    // the screen's name: its instruction. Every other label is told to screen
+    // readers as the screen's own label when the screen first comes to the
+    // front (tieLabels), so that they do not read it out as well.
+    void sayOnArrival(QLabel *label);
 
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});
@@ -126,12 +133,17 @@ protected:
     virtual QRegion ownInk() const { return {}; }
 
 private:
+    friend class ScreenStack;
+
     struct Placement {
         QPointer<QWidget> widget;
         TwipRect rect;
         DesignFont font;
         bool hasFont = false;
     };
+    // Makes the screen the buddy of each label that has none and is not said on
+    // arrival: a label related to something is not read on arrival.
+    void tieLabels();
     Placement *find(const QWidget *w);
     const Placement *find(const QWidget *w) const;
     void apply(const Placement &p);
@@ -149,4 +161,6 @@ private:
     ScreenInk *ink_;
     QRegion reused_;
     QPointer<QWidget> cover_;
+    bool beenInFront_ = false;
+    QList<QPointer<QLabel>> saidOnArrival_;
 };

@@ -52,6 +52,33 @@ private:
     }
 };
 
+QAccessible::UpdateHandler handlerBefore = nullptr; // one installed before ours, which then delivers
+
+// What Qt tells screen readers, less what concerns a screen not yet seen.
+// Orca 43 caches the states of what it first meets: a screen met while hidden
+// (a name set as it is made, a label written behind the front) stays "not
+// visible" for its flat review, since only "showing" is sent when it comes.
+void passOn(QAccessibleEvent *event)
+{
+    QObject *object = event->object();
+    if (!object) {
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            object = iface->object();
+    }
+    // A table's own bookkeeping of a model change is done before any handler;
+    // the bus takes nothing of it.
+    if (ScreenStack::unseen(object) || event->type() == QAccessible::TableModelChanged)
+        return;
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
+    // The platform's own delivery, the one Qt makes when no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOn);
+}
+
 QAccessibleInterface *windowFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("ScreenStack") && object->isWidgetType())
@@ -68,6 +95,7 @@ ScreenStack::ScreenStack(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Fra
     resize(kDesignWidthPx, kDesignHeightPx);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(windowFactory);
+        handlerBefore = QAccessible::installUpdateHandler(passOn);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -92,6 +120,9 @@ void ScreenStack::bringToFront(DesignScreen *screen)
     if (front_ == screen)
         return;
     const QRegion plain = plainBehind(*screen);
+    if (!screen->beenInFront_)
+        screen->tieLabels();
+    screen->beenInFront_ = true;
     screen->setGeometry(rect());
     screen->show();
     screen->raise();
@@ -113,6 +144,15 @@ void ScreenStack::bringToFront(DesignScreen *screen)
         corner_->raise();
     screen->takeArrivalFocus();
     setWindowTitle(screen->windowTitle().isEmpty() ? programTitle_ : screen->windowTitle());
+}
+
+bool ScreenStack::unseen(const QObject *object)
+{
+    for (const QObject *o = object; o; o = o->parent()) {
+        if (const auto *screen = qobject_cast<const DesignScreen *>(o))
+            return !screen->hasBeenInFront() && !screen->isVisible();
+    }
+    return false;
 }
 
 // What the window shows as nothing but the new screen's background colour,

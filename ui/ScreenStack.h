@@ -22,6 +22,11 @@ public:
     void setCornerText(const QString &text);
     QLabel *cornerLabel() const { return corner_; }
 
+    // Whether `object` is a screen that has never been in front, or lies on one.
+    // Nothing of such a screen reaches a screen reader: one that meets a screen
+    // while it is hidden keeps it hidden in its flat review for good.
+    static bool unseen(const QObject *object);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

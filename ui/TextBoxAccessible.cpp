@@ -191,9 +191,23 @@ protected:
             QMetaObject::invokeMethod(this, &SelectAfterFocus::selectPending, Qt::QueuedConnection);
             return true;
         }
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
             pending_ = false;
-            break;
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (resending_ || !box_->hasSelectedText() || reason == Qt::ActiveWindowFocusReason
+                || reason == Qt::PopupFocusReason)
+                break;
+            // Deselected as it loses the focus, before the next control's focus is
+            // announced, the box would be heard as "deselected" while a reader still
+            // takes it for the focus: it keeps its selection through the focus
+            // change, as for a popup, and lets it go right after.
+            QFocusEvent keeping(QEvent::FocusOut, Qt::PopupFocusReason);
+            resending_ = true;
+            QCoreApplication::sendEvent(box_, &keeping);
+            resending_ = false;
+            QMetaObject::invokeMethod(this, &SelectAfterFocus::deselectUnfocused, Qt::QueuedConnection);
+            return true;
+        }
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
         case QEvent::InputMethod:
@@ -214,6 +228,12 @@ private:
         pending_ = false;
         if (box_->hasFocus() && !box_->hasSelectedText())
             box_->selectAll();
+    }
+
+    void deselectUnfocused()
+    {
+        if (!box_->hasFocus())
+            box_->deselect();
     }
 
     QLineEdit *box_;

@@ -57,7 +57,8 @@ void installTextBoxAccessible();
 // for the focus without a word, and the announcement that follows for a repeat.
 // Announcing the focus earlier too does not help, as Orca drops the first of two
 // equal announcements. So the box selects its text only once the focus has been
-// announced, and before anything typed or clicked reaches it.
+// announced, and before anything typed or clicked reaches it; and leaving, it
+// lets its selection go only once the next control's focus has been announced.
 void announceFocusFirst(QLineEdit *box);
 
 } // namespace ui

@@ -31,16 +31,24 @@ QList<int> cuts(const QString &text, QAccessible::TextBoundaryType type)
                 && QByteArrayView(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(char(c.unicode()));
         };
         const int length = int(text.size());
+        // An apostrophe between two letters is part of the word ("комп'ютерна"):
+        // the boxes' own word moves (ui::moveByWholeWords) take it so too.
+        const auto separatorAt = [&](int p) {
+            const QChar c = text.at(p);
+            const bool inWord = c == QLatin1Char('\'') && p > 0 && p + 1 < length && text.at(p - 1).isLetter()
+                && text.at(p + 1).isLetter();
+            return separator(c) && !inWord;
+        };
         // A multi-line box stops at each paragraph's end, then at the next one's start.
         const auto space = [](QChar c) { return c.isSpace() && c != QChar::LineFeed; };
         for (int p = 0; p < length;) {
             if (text.at(p) == QChar::LineFeed) {
                 ++p;
-            } else if (separator(text.at(p))) {
-                while (p < length && separator(text.at(p)))
+            } else if (separatorAt(p)) {
+                while (p < length && separatorAt(p))
                     ++p;
             } else {
-                while (p < length && !text.at(p).isSpace() && !separator(text.at(p)))
+                while (p < length && !text.at(p).isSpace() && !separatorAt(p))
                     ++p;
             }
             while (p < length && space(text.at(p)))

@@ -19,9 +19,10 @@ enum class Side { Before, At, After };
 // a screen reader asks for it. Offsets run from 0 to the text's length, which is
 // the caret's place after the last character: a character there is empty, while a
 // word, sentence or line there is the last one. A word is what one Ctrl+Right
-// passes over in Qt's boxes, the spaces after it included (as AT-SPI's
-// WORD_START has it, which Orca asks for); a sentence takes the spaces after its
-// full stop. Each answer takes one pass over the text.
+// passes over in the program's boxes (ui::moveByWholeWords): a run of letters,
+// an apostrophe between letters included, or a run of signs, with the spaces
+// after it (as AT-SPI's WORD_START has it, which Orca asks for); a sentence
+// takes the spaces after its full stop. Each answer takes one pass over the text.
 TextSegment textSegment(const QString &text, int offset, QAccessible::TextBoundaryType type, Side side);
 
 // Where the segments of a kind meet in a text, 0 first and the length last.

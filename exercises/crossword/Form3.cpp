@@ -4,6 +4,7 @@
 #include "exercises/crossword/CrosswordGrid.h"
 
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,7 @@ Form3::Form3(TaskResult &record) : ExerciseScreen(record)
     hint_ = addLabel("Label15", {240, 6960, 6495, 975}, timesBold(15.75),
                      QStringLiteral("Для переміщення курсору використовуй мишку або  клавішу Tab"), kCentred);
     vb::setTextColour(hint_, vb::DarkGreen);
+    sayOnArrival(hint_);
 
     done_ = addDoneButton("Command2", {7080, 10320, 1815, 615}, timesBold(15.75));
     count_ = addLabel("Label13", {1920, 8160, 3855, 615}, timesBold(20.25));
@@ -129,6 +131,7 @@ void Form3::addGrid()
         vb::setBackColour(box, vb::White);
         vb::setTextColour(box, vb::Red);
         cells_.at(std::size_t(c.number - 1)) = box;
+        box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, n = c.number] { enterLetter(n); });
     }
 
@@ -139,30 +142,47 @@ void Form3::addGrid()
     }
 }
 
-// Each cell is named by its word with the word's length and by its place in the
-// word, a crossing cell by both, and described by the clues of those words.
+// Each cell is described by the clues of its words and named by them (nameCells).
 void Form3::setUpAccess()
 {
     setAccessibleName(title_->text());
-    const CrosswordGrid &grid = CrosswordGrid::instance();
     const QStringList clues = course::lines(QStringLiteral("crossword-clues"));
-    std::array<QStringList, CrosswordGrid::kCellCount> names;
     std::array<QStringList, CrosswordGrid::kCellCount> descriptions;
-    for (const CrosswordWord &word : grid.words()) {
-        for (std::size_t i = 0; i < word.cells.size(); ++i) {
-            const std::size_t cell = std::size_t(word.cells[i] - 1);
-            const QString place = names.at(cell).isEmpty() ? QStringLiteral("Слово %1, %2, літера %3")
-                                                           : QStringLiteral("слово %1, %2, літера %3");
-            names.at(cell) << place.arg(word.number).arg(letterCount(qsizetype(word.cells.size()))).arg(i + 1);
+    for (const CrosswordWord &word : CrosswordGrid::instance().words()) {
+        for (int n : word.cells) {
             if (word.number <= clues.size())
-                descriptions.at(cell) << QStringLiteral("%1. %2").arg(word.number).arg(clues.at(word.number - 1));
+                descriptions.at(std::size_t(n - 1))
+                    << QStringLiteral("%1. %2").arg(word.number).arg(clues.at(word.number - 1));
         }
     }
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        cells_.at(i)->setAccessibleName(names.at(i).join(QStringLiteral(", ")));
+    for (std::size_t i = 0; i < cells_.size(); ++i)
         cells_.at(i)->setAccessibleDescription(descriptions.at(i).join(QLatin1Char(' ')));
-    }
+    nameCells();
     readResultFrom(count_, percent_);
+}
+
+// A cell is named by its word with the word's length and by its place in the
+// word, a crossing cell by both words; once marked, each word's part says
+// whether that word is right.
+void Form3::nameCells(const CrosswordMarking *marking)
+{
+    std::array<QStringList, CrosswordGrid::kCellCount> names;
+    for (const CrosswordWord &word : CrosswordGrid::instance().words()) {
+        for (std::size_t i = 0; i < word.cells.size(); ++i) {
+            QStringList &parts = names.at(std::size_t(word.cells[i] - 1));
+            QString part = QStringLiteral("%1 %2, %3, літера %4")
+                               .arg(parts.isEmpty() ? QStringLiteral("Слово") : QStringLiteral("слово"))
+                               .arg(word.number)
+                               .arg(letterCount(qsizetype(word.cells.size())))
+                               .arg(i + 1);
+            if (marking)
+                part += marking->right.at(std::size_t(word.number - 1)) ? QStringLiteral(", правильно")
+                                                                        : QStringLiteral(", неправильно");
+            parts << part;
+        }
+    }
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        cells_.at(i)->setAccessibleName(names.at(i).join(QStringLiteral(", ")));
 }
 
 void Form3::load()
@@ -195,11 +215,33 @@ void Form3::enterLetter(int number)
 {
     QLineEdit *box = cell(number);
     const qsizetype length = characterCount(box->text());
+    // Handed on as Tab hands on: the next cell's letter is selected, so that a
+    // word typed over a filled one replaces its letters one by one.
     if (length >= 1)
-        cell(CrosswordGrid::successor(number))->setFocus(Qt::OtherFocusReason);
+        cell(CrosswordGrid::successor(number))->setFocus(Qt::TabFocusReason);
     // Two characters leave none: the cleared text comes back here empty and stops.
     if (length > 1)
         box->clear();
+}
+
+bool Form3::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box || event->type() != QEvent::KeyPress)
+        return ExerciseScreen::eventFilter(watched, event);
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const QList<uint> typed = QStringView(key->text()).toUcs4();
+    // Only letters go into the grid: a space or a sign would read as nothing, or as a wrong letter.
+    if (!typed.isEmpty() && QChar::isPrint(char32_t(typed.first())) && !QChar::isLetter(char32_t(typed.first()))
+        && !QChar::isMark(char32_t(typed.first())))
+        return true;
+    // End in a filled cell selects its letter, the caret after it: the next letter replaces it.
+    if (key->key() == Qt::Key_End && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && characterCount(box->text()) == 1) {
+        box->setSelection(0, int(box->text().size()));
+        return true;
+    }
+    return false;
 }
 
 Score Form3::markAnswers()
@@ -213,6 +255,13 @@ Score Form3::markAnswers()
         if (marking.rightCells.at(i))
             vb::setTextColour(cells_.at(i), vb::Green);
     }
+    // The way on lists the wrong words; each cell says its words' verdicts.
+    for (const CrosswordWord &word : CrosswordGrid::instance().words()) {
+        for (int n : word.cells)
+            tellVerdict(cell(n), marking.right.at(std::size_t(word.number - 1)),
+                        QStringLiteral("слово %1").arg(word.number));
+    }
+    nameCells(&marking);
     showScore(QStringLiteral("Правильних слів"), QStringLiteral("Відсоток  "), marking);
     return marking;
 }

@@ -27,10 +27,13 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addGrid();
     void setUpAccess();
+    // Names every cell by its words; after the marking each word's part ends with its verdict.
+    void nameCells(const CrosswordMarking *marking = nullptr);
     void enterLetter(int number);
     Score markAnswers() override;
 
