@@ -220,8 +220,8 @@ void CrosswordTest::letterEntry_data()
     QTest::addRow("over_selection") << "в" << QStringList{"Ctrl+A", "а"} << "" << "а" << "Text4";
     QTest::addRow("space_refused") << "" << QStringList{" "} << "" << "" << "Text3";
     QTest::addRow("space_over_letter_refused") << "в" << QStringList{"Ctrl+A", " "} << "" << "в" << "Text3";
-    QTest::addRow("digit_refused") << "" << QStringList{"7"} << "" << "" << "Text3";
-    QTest::addRow("sign_refused") << "" << QStringList{"-"} << "" << "" << "Text3";
+    QTest::addRow("digit_kept") << "" << QStringList{"7"} << "" << "7" << "Text4";
+    QTest::addRow("sign_kept") << "" << QStringList{"-"} << "" << "-" << "Text4";
     QTest::addRow("paste_two") << "" << QStringList{"Ctrl+V"} << "ва" << "" << "Text4";
     QTest::addRow("paste_one") << "" << QStringList{"Ctrl+V"} << "в" << "в" << "Text4";
     QTest::addRow("paste_one_astral") << "" << QStringList{"Ctrl+V"} << "😀" << "😀" << "Text4";

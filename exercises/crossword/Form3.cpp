@@ -231,9 +231,9 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
         return ExerciseScreen::eventFilter(watched, event);
     const auto *key = static_cast<const QKeyEvent *>(event);
     const QList<uint> typed = QStringView(key->text()).toUcs4();
-    // Only letters go into the grid: a space or a sign would read as nothing, or as a wrong letter.
-    if (!typed.isEmpty() && QChar::isPrint(char32_t(typed.first())) && !QChar::isLetter(char32_t(typed.first()))
-        && !QChar::isMark(char32_t(typed.first())))
+    // A typed space would fill the cell with nothing to see or hear: it is refused. Any
+    // other character goes in, and the marking alone says whether it is right.
+    if (!typed.isEmpty() && QChar::isSpace(char32_t(typed.first())) && QChar::isPrint(char32_t(typed.first())))
         return true;
     // End in a filled cell selects its letter, the caret after it: the next letter replaces it.
     if (key->key() == Qt::Key_End && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
