@@ -1,6 +1,6 @@
 # The program on Windows: a GUI-subsystem executable (no console window behind
 # the lesson) carrying the coin icon and a version resource, and the set-up
-# scripts for NSIS and wixl with this version filled in. scripts/windows.sh
+# scripts for NSIS and wixl with this version filled in. scripts/windows-package.sh
 # stages the folder the program runs from and packs it.
 set(windows_src ${PROJECT_SOURCE_DIR}/packaging/windows)
 set(windows_out ${CMAKE_BINARY_DIR}/windows)

@@ -31,7 +31,7 @@ PupilPrompt::PupilPrompt(QWidget *parent) : QFrame(parent)
     setAutoFillBackground(true);
     vb::setBackColour(this, kPanel);
 
-    heading_ = textLabel(
+    QLabel *heading = textLabel(
         QStringLiteral("Впиши своє прізвище, ім'я та клас: їх побачить учитель разом із результатом."), this);
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("PupilName"));
@@ -45,28 +45,29 @@ PupilPrompt::PupilPrompt(QWidget *parent) : QFrame(parent)
     vb::setTextColour(problem_, vb::Red);
     problem_->hide();
     ui::makeLiveNotice(problem_); // the refusal is heard as it appears, wherever the focus is
-    accept_ = new DesignButton(QStringLiteral("Далі"), this); // Enter presses it, as every button of the lesson
-    accept_->setObjectName(QStringLiteral("PupilAccept"));
-    accept_->setAutoDefault(false);
+    // Enter presses it, as every button of the lesson.
+    auto *accept = new DesignButton(QStringLiteral("Далі"), this);
+    accept->setObjectName(QStringLiteral("PupilAccept"));
+    accept->setAutoDefault(false);
     for (QLineEdit *box : {name_, class_}) {
         vb::useSystemColours(box);
         vb::setBackColour(box, vb::White);
     }
-    vb::useSystemColours(accept_);
+    vb::useSystemColours(accept);
 
     auto *form = new QFormLayout;
     form->addRow(textLabel(QStringLiteral("Прізвище та ім'я"), this), name_);
     form->addRow(textLabel(QStringLiteral("Клас"), this), class_);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(heading_);
+    layout->addWidget(heading);
     layout->addLayout(form);
     layout->addWidget(problem_);
     layout->addStretch();
-    layout->addWidget(accept_, 0, Qt::AlignRight);
+    layout->addWidget(accept, 0, Qt::AlignRight);
 
     connect(name_, &QLineEdit::returnPressed, class_, [this] { class_->setFocus(Qt::TabFocusReason); });
     connect(class_, &QLineEdit::returnPressed, this, &PupilPrompt::tryAccept);
-    connect(accept_, &QPushButton::clicked, this, &PupilPrompt::tryAccept);
+    connect(accept, &QPushButton::clicked, this, &PupilPrompt::tryAccept);
     hide();
 }
 

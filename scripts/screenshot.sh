@@ -23,12 +23,7 @@ mkdir -p "$out"
 trap stop_started EXIT
 
 start_xvfb "$size" || { echo "screenshot: no X server" >&2; exit 1; }
-# Openbox runs its startup command once it manages the screen.
-ready="$(mktemp -u)"
-openbox --startup "touch $ready" >/dev/null 2>&1 &
-started_pids+=($!)
-for _ in $(seq 100); do [ -e "$ready" ] && break; sleep 0.05; done
-rm -f "$ready"
+start_openbox || { echo "screenshot: no window manager" >&2; exit 1; }
 
 unset QT_QPA_PLATFORM
 LANG="${APP_LANG:-${LANG:-C.UTF-8}}" "$bin" &

@@ -1,8 +1,8 @@
-# shellcheck shell=bash disable=SC2154 # the names are set by scripts/windows.sh
-# Sourced by scripts/windows.sh --check, under Wine with a fresh prefix: what the
+# shellcheck shell=bash disable=SC2154 # the names are set by scripts/windows-wine-check.sh
+# Sourced by scripts/windows-wine-check.sh, under Wine with a fresh prefix: what the
 # set-up program and the MSI do beside each other, the MSI's desktop shortcut
 # and "Apps & features" entry, the command line of the installed program, and
-# one lesson per session. Uses fail, files_of, pids and the names windows.sh
+# one lesson per session. Uses fail, files_of and the names that script
 # sets (out, drive, installed, shortcut, title, version, uninstall_key).
 
 msi_uninstall_root='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'

@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by scripts/windows.sh: the MSI's texts in Ukrainian and what wixl
+# Sourced by scripts/windows-package.sh: the MSI's texts in Ukrainian and what wixl
 # 0.101 cannot write itself.
 #
 # wixl writes its tables in code page 0, which has no Cyrillic letters, and

@@ -7,6 +7,9 @@
 # connections while it does: with short-lived clients (xdpyinfo, dbus-launch)
 # coming and going before the program starts, the program could meet a server
 # in the middle of a reset. Hence -noreset.
+# start_openbox starts the window manager on that display and returns once it
+# manages the screen (openbox runs its --startup command then): a window shown
+# before that is neither full screen nor focused.
 # A script that starts more beside the server adds their ids to started_pids
 # and sets "trap stop_started EXIT", which ends them and then the server.
 
@@ -40,6 +43,23 @@ stop_xvfb() {
         wait "$XVFB_PID" 2>/dev/null || true
     fi
     XVFB_PID=""
+}
+
+start_openbox() {
+    local ready
+    ready="$(mktemp -d)" || return 1
+    openbox --startup "touch $ready/up" >/dev/null 2>&1 &
+    started_pids+=($!)
+    for _ in $(seq 100); do
+        if [ -e "$ready/up" ]; then
+            rm -rf "$ready"
+            return 0
+        fi
+        sleep 0.05
+    done
+    rm -rf "$ready"
+    echo "openbox on $DISPLAY did not start" >&2
+    return 1
 }
 
 stop_started() {

@@ -13,7 +13,9 @@ struct DesignFont {
 
     // The font scaled by `scale`, rounded to whole pixels, as Qt draws fonts.
     QFont at(double scale) const;
-    // The font drawn at this many pixels.
+    // The font drawn at this many pixels (at least 1), antialiased, in the family
+    // the platform draws the design's with: on Windows "MS Sans Serif" is drawn
+    // as its TrueType twin "Microsoft Sans Serif", and glyphs are unhinted there.
     QFont atPixels(int pixels) const;
     // Its size in pixels scaled by `scale`, before rounding.
     double exactPixels(double scale) const;
@@ -51,8 +53,9 @@ inline DesignFont msSansSerifBold(double pt)
     return {QStringLiteral("MS Sans Serif"), pt, true, false};
 }
 
-// Loads the design's faces (loadDesignFaces) and maps the design's Windows font
-// names to them; before any text is drawn.
+// Loads the design's faces (loadDesignFaces; none on Windows, which draws its
+// own) and maps each Windows family of the design to the Liberation face it is
+// drawn with where the system lacks it; once, before any text is drawn.
 void installSubstitutes();
 
 } // namespace font

@@ -9,24 +9,29 @@ class Announcer;
 class QWidget;
 
 // Automatic drag of controls within one screen, as the design's labels have it:
-// pressing the left button on a source starts the drag at once, an outline of
-// the source follows the pointer while nothing else moves, and releasing the
-// button over a drop target reports the drop. Releasing without moving drops
-// the source on itself. Built from the sources' own mouse events rather than
-// QDrag, so it behaves the same under a real mouse, offscreen and under Xvfb.
+// pressing the left button on a source (a quick second press, a double click,
+// too) starts the drag at once, an outline of the source follows the pointer
+// while nothing else moves, and releasing the button over a drop target reports
+// the drop. Released over anything else, the source's own place included when
+// it is no target, the drag ends with nothing dropped. Built from the sources'
+// own mouse events rather than QDrag, so it behaves the same under a real
+// mouse, offscreen and under Xvfb.
 //
 // The keyboard carries the same way: Space or Enter on a source with a caption
 // picks it up (the outline stays on it), Space or Enter on a target drops it
-// there through the same `dropped`, Escape or leaving the screen puts it back.
-// Picking up another source replaces what is carried. While a source is carried
-// it reads to screen readers as checked, and announce() says aloud what happened.
+// there through the same `dropped`, Escape puts it back (`putBack`); leaving
+// the screen, or a mouse drag begun meanwhile, ends the carrying with no signal.
+// Picking up another source replaces what is carried. While a source is
+// carried it reads to screen readers as checked, its name ending in ", несеш";
+// the screen says what happened through announce(), on the signals below.
 class LabelDrag : public QObject
 {
     Q_OBJECT
 public:
     explicit LabelDrag(QWidget *screen);
 
-    // Sources join the Tab chain and are offered to screen readers as buttons.
+    // Sources take the focus by Tab, not by a click (which starts a drag), and
+    // are offered to screen readers as buttons that Space presses.
     void addSource(QWidget *source);
     void addTarget(QWidget *target);
 
@@ -42,7 +47,7 @@ public:
 signals:
     // The DragDrop of `target`, with the dragged control as its source.
     void dropped(QWidget *target, QWidget *source);
-    // The keyboard took `source` up, or put it back where it was.
+    // The keyboard took `source` up, or Escape put it back where it was.
     void pickedUp(QWidget *source);
     void putBack(QWidget *source);
 
