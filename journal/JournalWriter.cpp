@@ -229,6 +229,34 @@ int placeTemporary(int dirFd, const QByteArray &temporary, const QByteArray &nam
     return 0;
 }
 
+// A hidden temporary of a random name, made new in the folder; EEXIST only
+// when three random names were all taken.
+int createTemporary(const QString &folder, int dirFd, mode_t mode, QByteArray &temporary, Fd &file)
+{
+    for (int tries = 0; tries < 3; ++tries) {
+        temporary = QFile::encodeName(temporaryName());
+        const int e = attempt(Step::Create, folder, [&] {
+            file.reset(::openat(dirFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                mode));
+            return file.get() >= 0;
+        });
+        if (e != EEXIST)
+            return e;
+    }
+    return EEXIST;
+}
+
+// Every byte written, flushed to the disk and closed, each step checked.
+int writeWhole(const QString &folder, Fd &file, const QByteArray &bytes)
+{
+    int e = attempt(Step::Write, folder, [&] { return writeAll(file.get(), bytes); });
+    if (!e)
+        e = attempt(Step::Sync, folder, [&] { return ::fsync(file.get()) == 0; });
+    if (!e) // a share may report a failed write only here
+        e = attempt(Step::Close, folder, [&] { return ::close(file.release()) == 0; });
+    return e;
+}
+
 } // namespace
 
 Written writeFile(const QString &folder, const QString &fileName, const QByteArray &bytes, Readers readers,
@@ -255,31 +283,15 @@ Written writeFile(const QString &folder, const QString &fileName, const QByteArr
     const mode_t mode = readers == Readers::Everyone ? 0644 : 0600;
     QByteArray temporary;
     Fd file;
-    for (int tries = 0; file.get() < 0 && tries < 3; ++tries) {
-        temporary = QFile::encodeName(temporaryName());
-        if (const int e = attempt(Step::Create, folder,
-                                  [&] {
-                                      file.reset(::openat(dir.get(), temporary.constData(),
-                                                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                                          mode));
-                                      return file.get() >= 0;
-                                  });
-            e != 0 && e != EEXIST)
-            return failed(describe(QStringLiteral("create"), e));
-    }
-    if (file.get() < 0)
-        return failed(describe(QStringLiteral("create"), EEXIST));
+    if (const int e = createTemporary(folder, dir.get(), mode, temporary, file))
+        return failed(describe(QStringLiteral("create"), e));
     // One that cannot be removed now (a share gone) is removed later as stale.
     const auto dropTemporary = [&] { ::unlinkat(dir.get(), temporary.constData(), 0); };
 
-    if (readers == Readers::Everyone && !folderHasDefaultAcl(folder) && ::fchmod(file.get(), mode) != 0) {
-        // Shares that fix their files' permissions refuse it; the record is no less whole.
-    }
-    int e = attempt(Step::Write, folder, [&] { return writeAll(file.get(), bytes); });
-    if (!e)
-        e = attempt(Step::Sync, folder, [&] { return ::fsync(file.get()) == 0; });
-    if (!e) // a share may report a failed write only here
-        e = attempt(Step::Close, folder, [&] { return ::close(file.release()) == 0; });
+    // Shares that fix their files' permissions refuse this; the record is no less whole.
+    if (readers == Readers::Everyone && !folderHasDefaultAcl(folder))
+        (void)::fchmod(file.get(), mode);
+    int e = writeWhole(folder, file, bytes);
     if (e) {
         dropTemporary();
         return failed(describe(QStringLiteral("write"), e));
@@ -406,6 +418,52 @@ bool holdsBytes(const std::wstring &path, const QByteArray &bytes)
 
 } // namespace
 
+namespace {
+
+// Whether the folder is there and a folder; a share not mounted is not made.
+bool isFolder(const std::wstring &dir)
+{
+    const DWORD attributes = GetFileAttributesW(dir.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetLastError(ERROR_DIRECTORY);
+        return false;
+    }
+    return true;
+}
+
+// A hidden temporary of a random name, made new in the folder; "exists" only
+// when three random names were all taken.
+int createTemporary(const QString &folder, const std::wstring &dir, std::wstring &temporary, Handle &file)
+{
+    for (int tries = 0; tries < 3; ++tries) {
+        temporary = dir + L'\\' + temporaryName().toStdWString();
+        // CREATE_NEW fails on any name that is there, a link included.
+        const int e = attempt(Step::Create, folder, [&] {
+            file.reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                   nullptr));
+            return file.get() != INVALID_HANDLE_VALUE;
+        });
+        if (e != ERROR_FILE_EXISTS && e != ERROR_ALREADY_EXISTS)
+            return e;
+    }
+    return ERROR_FILE_EXISTS;
+}
+
+// Every byte written, flushed to the disk and closed, each step checked.
+int writeWhole(const QString &folder, Handle &file, const QByteArray &bytes)
+{
+    int e = attempt(Step::Write, folder, [&] { return writeAll(file.get(), bytes); });
+    if (!e)
+        e = attempt(Step::Sync, folder, [&] { return FlushFileBuffers(file.get()) != 0; });
+    if (!e)
+        e = attempt(Step::Close, folder, [&] { return CloseHandle(file.release()) != 0; });
+    return e;
+}
+
+} // namespace
+
 Written writeFile(const QString &folder, const QString &fileName, const QByteArray &bytes, Readers readers,
                   QString *error)
 {
@@ -419,43 +477,18 @@ Written writeFile(const QString &folder, const QString &fileName, const QByteArr
         || fileName.contains(QLatin1Char('\\')))
         return failed(QStringLiteral("no folder or no name"));
     const std::wstring dir = nativePath(folder);
-    if (const int e = attempt(Step::OpenFolder, folder, [&] {
-            const DWORD attributes = GetFileAttributesW(dir.c_str());
-            if (attributes == INVALID_FILE_ATTRIBUTES)
-                return false;
-            if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-                SetLastError(ERROR_DIRECTORY);
-                return false;
-            }
-            return true;
-        }))
+    if (const int e = attempt(Step::OpenFolder, folder, [&] { return isFolder(dir); }))
         return failed(describe(folder, e));
 
     const std::wstring target = dir + L'\\' + fileName.toStdWString();
     std::wstring temporary;
     Handle file;
-    for (int tries = 0; file.get() == INVALID_HANDLE_VALUE && tries < 3; ++tries) {
-        temporary = dir + L'\\' + temporaryName().toStdWString();
-        // CREATE_NEW fails on any name that is there, a link included.
-        if (const int e = attempt(Step::Create, folder,
-                                  [&] {
-                                      file.reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-                                      return file.get() != INVALID_HANDLE_VALUE;
-                                  });
-            e != 0 && e != ERROR_FILE_EXISTS && e != ERROR_ALREADY_EXISTS)
-            return failed(describe(QStringLiteral("create"), e));
-    }
-    if (file.get() == INVALID_HANDLE_VALUE)
-        return failed(describe(QStringLiteral("create"), ERROR_FILE_EXISTS));
+    if (const int e = createTemporary(folder, dir, temporary, file))
+        return failed(describe(QStringLiteral("create"), e));
     // One that cannot be removed now (a share gone) is removed later as stale.
     const auto dropTemporary = [&] { DeleteFileW(temporary.c_str()); };
 
-    int e = attempt(Step::Write, folder, [&] { return writeAll(file.get(), bytes); });
-    if (!e)
-        e = attempt(Step::Sync, folder, [&] { return FlushFileBuffers(file.get()) != 0; });
-    if (!e)
-        e = attempt(Step::Close, folder, [&] { return CloseHandle(file.release()) != 0; });
+    int e = writeWhole(folder, file, bytes);
     if (e) {
         file.reset(); // closed before it can be deleted
         dropTemporary();
