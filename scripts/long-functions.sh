@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Developer aid: lists every function of the program (not of its tests) longer
+# Lists every function of the program (not of its tests) longer
 # than LIMIT lines (default 60), longest first, as FILE:LINE, its length and
 # its name, and fails when there is one. A function that runs past a screen of
 # text reads better split by block: one function a problem, a panel, a step.

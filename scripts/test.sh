@@ -17,6 +17,8 @@ fi
 # keeps the _data() rows as tables; scripts/format-tests.sh formats the tests).
 scripts/setup.sh clang-format
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+# And no function of the program runs past a screen of text.
+scripts/long-functions.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
