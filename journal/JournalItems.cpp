@@ -7,6 +7,10 @@
 #include "journal/JournalRecord.h"
 
 #include <QJsonObject>
+#include <QMutex>
+
+#include <array>
+#include <map>
 
 namespace {
 enum class Exercise { Matching, Crossword, Test, Problems };
@@ -48,6 +52,18 @@ QString problemBoxName(int item)
         box = kProblemOfBox[i] == kProblemOfBox[item] ? box + 1 : box;
     return QStringLiteral("Задача %1, відповідь %2").arg(kProblemOfBox[item]).arg(box);
 }
+// A folder's records were mostly marked in one or two locales: the keys of
+// each are made once and shared by the view's reading thread and the window's.
+const std::array<problems::AnswerKey, problems::kAnswerCount> &problemKeys(const QLocale &locale)
+{
+    static QMutex guard;
+    static std::map<QString, std::array<problems::AnswerKey, problems::kAnswerCount>> made;
+    const QMutexLocker locked(&guard);
+    auto at = made.find(locale.name());
+    if (at == made.end())
+        at = made.emplace(locale.name(), problems::answerKeys(locale)).first;
+    return at->second; // a map's elements stay where they are
+}
 } // namespace
 
 namespace journal {
@@ -61,17 +77,8 @@ bool isRightAnswer(std::size_t task, int item, const QString &answer, const QLoc
         return isRightWord(item, answer);
     case Exercise::Test:
         return answer == test::optionLetter(test::kAnswerKey[std::size_t(item)]);
-    case Exercise::Problems: {
-        // A folder's records were mostly marked in one locale: its keys are made once.
-        thread_local QString keysLocale;
-        thread_local std::array<problems::AnswerKey, problems::kAnswerCount> keys = problems::answerKeys(
-            QLocale::c());
-        if (keysLocale != locale.name()) {
-            keys = problems::answerKeys(locale);
-            keysLocale = locale.name();
-        }
-        return keys[std::size_t(item)].accepted.contains(answer, Qt::CaseSensitive);
-    }
+    case Exercise::Problems:
+        return problemKeys(locale)[std::size_t(item)].accepted.contains(answer, Qt::CaseSensitive);
     }
     return false;
 }
