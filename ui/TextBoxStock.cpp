@@ -1,5 +1,7 @@
 #include "ui/TextBoxStock.h"
 
+#include "ui/SpeedUpSwitch.h"
+
 #include <QLineEdit>
 #include <QWidget>
 
@@ -23,6 +25,8 @@ TextBoxStock::~TextBoxStock()
 
 void TextBoxStock::fill(int count)
 {
+    if (ui::switchedOff(ui::SpeedUp::TextBoxStock))
+        return;
     while (waiting() < count)
         boxes_.emplace_back(new QLineEdit(holder_.get()));
 }
