@@ -27,6 +27,7 @@ private slots:
     void readiesEveryFontOfAFirstOpening();
     void screensTakeTheBoxesMadeAheadAsNewOnes();
     void screensDrawThePicturesMadeAhead();
+    void aNewRunStartsWithNothingMadeAhead();
 };
 
 namespace {
@@ -166,6 +167,21 @@ void WarmupTest::screensDrawThePicturesMadeAhead()
     click(control<QPushButton>(run.front(), "Command9")); // "Про програму"
     compareWindowToDrawing(window, "the about panel");
     click(control<QPushButton>(run.front(), "Command10")); // its "Ok"
+    QCOMPARE(TextPicture::waiting(), 0);
+}
+
+// What one run made ahead is gone when the next begins: no test draws from
+// another's pictures.
+void WarmupTest::aNewRunStartsWithNothingMadeAhead()
+{
+    {
+        Run run(Run::BeforeAnimation);
+        run.screens().window().resize(3840, 2160);
+        QTRY_COMPARE(run.front()->size(), QSize(3840, 2160));
+        playOpeningWith(run, *new Warmup(run.screens()));
+        QVERIFY(TextPicture::waiting() > 0);
+    }
+    Run next(Run::BeforeAnimation);
     QCOMPARE(TextPicture::waiting(), 0);
 }
 
