@@ -4,10 +4,7 @@
 #include "ui/DesignLabel.h"
 #include "ui/FittedFont.h"
 #include "ui/FocusMark.h"
-#include "ui/PaintTarget.h"
-#include "ui/ScreenInk.h"
 #include "ui/ShownText.h"
-#include "ui/SpeedUpSwitch.h"
 #include "ui/TextAhead.h"
 #include "ui/TextBoxAccessible.h"
 #include "ui/TextBoxStock.h"
@@ -46,42 +43,19 @@ DesignScreen::DesignScreen(QWidget *parent) : QWidget(parent)
     }();
     Q_UNUSED(factoryInstalled);
     vb::setBackColour(this, vb::Green);
-    // The screen fills its own background (paintEvent), so that it can leave
-    // out what its window already shows in that colour.
+    // The screen fills its own background (paintEvent), all of it.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kDesignWidthPx, kDesignHeightPx);
-    ink_ = new ScreenInk(*this);
     new FocusMark(this);
-}
-
-QRegion DesignScreen::plainIn(const QColor &background) const
-{
-    if (ui::switchedOff(ui::SpeedUp::ScreenInk))
-        return {};
-    return ink_->plain(background);
-}
-
-void DesignScreen::reuseBackground(const QRegion &plain)
-{
-    reused_ = plain;
 }
 
 void DesignScreen::paintEvent(QPaintEvent *event)
 {
-    // Painted into the window's own buffer, not into a grab or a render.
-    const bool intoWindow = ui::paintsIntoWindow(backingStore(), redirected(nullptr), sharedPainter());
-    QRegion fill = event->region();
-    if (intoWindow) {
-        fill -= reused_;
-        reused_ = QRegion();
-    }
     QPainter painter(this);
     const QBrush background = palette().brush(backgroundRole());
-    for (const QRect &r : fill)
+    for (const QRect &r : event->region())
         painter.fillRect(r, background);
-    if (intoWindow)
-        ink_->drawnInWindow(event->region(), ownInk());
 }
 
 QLabel *DesignScreen::addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text,
@@ -284,7 +258,6 @@ double DesignScreen::scaleFor(QSize size)
 
 void DesignScreen::resizeEvent(QResizeEvent *event)
 {
-    reused_ = QRegion();
     // A screen that took its size ahead gets the same size again when first shown.
     if (!sized_ || event->size() != sizedTo_)
         rescale(event->size());

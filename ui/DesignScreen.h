@@ -16,7 +16,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
-class ScreenInk;
 
 // Label alignment as the design has it: text from the top, left or centred.
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -84,13 +83,6 @@ public:
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});
 
-    // What of the screen its window shows in nothing but `background`, as the
-    // screen was last drawn there (see ScreenInk); none when not known.
-    QRegion plainIn(const QColor &background) const;
-    // The next time the screen is drawn into its window, these parts of it
-    // already show its background colour there and are not filled again.
-    void reuseBackground(const QRegion &plain);
-
     // A control as the screen placed it: its design rectangle and design font.
     struct Placement {
         QPointer<QWidget> widget;
@@ -111,9 +103,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // Fills the background; a screen that draws more calls this first.
     void paintEvent(QPaintEvent *event) override;
-    // What the screen itself has drawn over its background in its last
-    // painting, beneath its controls; nothing unless a screen draws.
-    virtual QRegion ownInk() const { return {}; }
 
 private:
     Placement *find(const QWidget *w);
@@ -127,7 +116,5 @@ private:
     QSize sizedTo_;      // the size its controls were last placed for
     std::vector<Placement> placements_;
     QHash<QWidget *, Qt::FocusPolicy> coveredFocus_;
-    ScreenInk *ink_;
-    QRegion reused_;
     QPointer<QWidget> cover_;
 };

@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 constexpr std::array kVariables = {"LESSON_NO_TEXTBOXSTOCK", "LESSON_NO_BEVELS", "LESSON_NO_TEXTPICTURE",
-                                   "LESSON_NO_WARMUP", "LESSON_NO_SCREENINK"};
+                                   "LESSON_NO_WARMUP"};
 } // namespace
 
 bool switchedOff(SpeedUp speedUp)

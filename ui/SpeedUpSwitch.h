@@ -6,7 +6,7 @@ namespace ui {
 // each one buys: LESSON_NO_<NAME>=1 in the environment switches it off
 // (LESSON_NO_TEXTBOXSTOCK, LESSON_NO_BEVELS, LESSON_NO_TEXTPICTURE,
 // LESSON_NO_WARMUP). Each variable is read once, at its first question.
-enum class SpeedUp { TextBoxStock, Bevels, TextPicture, Warmup, ScreenInk };
+enum class SpeedUp { TextBoxStock, Bevels, TextPicture, Warmup };
 
 bool switchedOff(SpeedUp speedUp);
 
