@@ -4,7 +4,9 @@
 
 #include "app/Form1.h"
 #include "app/Warmup.h"
+#include "ui/MadeAhead.h"
 #include "ui/ScreenStack.h"
+#include "ui/TextBoxStock.h"
 #include "ui/TextPicture.h"
 #include "ui/Timer.h"
 
@@ -171,9 +173,20 @@ void WarmupTest::screensDrawThePicturesMadeAhead()
 }
 
 // What one run made ahead is gone when the next begins: no test draws from
-// another's pictures.
+// another's pictures. Clearing it also drops the text boxes made ahead.
 void WarmupTest::aNewRunStartsWithNothingMadeAhead()
 {
+    {
+        Run run(Run::BeforeAnimation);
+        playOpeningWith(run, *new Warmup(run.screens()));
+        const TextBoxStock *stock = MadeAhead::boxStock();
+        QVERIFY(stock && stock->waiting() > 0);
+        MadeAhead::clear();
+        QCOMPARE(stock->waiting(), 0);
+        QVERIFY(!QApplication::topLevelWidgets().isEmpty());
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(w->objectName() != QLatin1String("TextBoxStock") || w->findChildren<QLineEdit *>().isEmpty());
+    }
     {
         Run run(Run::BeforeAnimation);
         run.screens().window().resize(3840, 2160);

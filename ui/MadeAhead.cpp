@@ -1,5 +1,7 @@
 #include "ui/MadeAhead.h"
 
+#include "ui/TextBoxStock.h"
+
 #include <vector>
 
 namespace {
@@ -8,7 +10,22 @@ template <class Table> std::vector<std::unique_ptr<Table>> &tables()
     static std::vector<std::unique_ptr<Table>> held;
     return held;
 }
+TextBoxStock *&livingStock()
+{
+    static TextBoxStock *stock = nullptr;
+    return stock;
+}
 } // namespace
+
+TextBoxStock *MadeAhead::boxStock()
+{
+    return livingStock();
+}
+
+void MadeAhead::setBoxStock(TextBoxStock *stock)
+{
+    livingStock() = stock;
+}
 
 void MadeAhead::hold(std::unique_ptr<Table> table)
 {
@@ -19,4 +36,6 @@ void MadeAhead::clear()
 {
     for (const std::unique_ptr<Table> &table : tables<Table>())
         table->clear();
+    if (TextBoxStock *stock = livingStock())
+        stock->empty();
 }

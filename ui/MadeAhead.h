@@ -4,17 +4,23 @@
 
 #include <memory>
 
+class TextBoxStock;
+
 // Everything made ahead for controls not made yet, kept for the rest of the
-// run: the lines laid out ahead (KeptText's, a test question's) and the
-// pictures of large texts (TextPicture's). One owner for all of it, so that it
-// can be dropped at once, as a test does to start clean.
+// run: the lines laid out ahead (KeptText's, a test question's), the pictures
+// of large texts (TextPicture's) and the stock of text boxes. One owner for
+// all of it, so that it can be dropped at once, as a test does to start clean.
 class MadeAhead
 {
 public:
+    // The stock that DesignScreen::addTextBox takes boxes from, while one
+    // lives (it sets itself here); none otherwise.
+    static TextBoxStock *boxStock();
+    static void setBoxStock(TextBoxStock *stock);
     // The table of one kind of thing made ahead, by what it depends on; made
     // empty at the first call.
     template <class Key, class Value> static QHash<Key, Value> &table();
-    // Drops everything made ahead, from every table.
+    // Drops everything made ahead, from every table and the box stock.
     static void clear();
 
 private:
