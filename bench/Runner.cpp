@@ -331,40 +331,50 @@ std::pair<double, double> worstRow(const Samples &presses)
     return {median, slowest};
 }
 
-// The row whose median a speed-up lowers most, and by how much.
-std::pair<QString, double> mostHelped(const Samples &on, const Samples &off)
+// What a speed-up lowers the rows' medians by: on the row it helps most (and
+// which that is), and on the middle row of all.
+struct Gain {
+    QString row;
+    double most = -1e9;
+    double typical = 0.0;
+};
+Gain gainOf(const Samples &on, const Samples &off)
 {
-    std::pair<QString, double> most{QString(), -1e9};
+    Gain gain;
+    std::vector<double> gains;
     for (const QString &what : on.order) {
-        const double gain = bench::median(off.values.value(what)) - bench::median(on.values.value(what));
-        if (gain > most.second)
-            most = {what, gain};
+        const double lower = bench::median(off.values.value(what)) - bench::median(on.values.value(what));
+        gains.push_back(lower);
+        if (lower > gain.most)
+            gain = {what, lower, 0.0};
     }
-    return most;
+    gain.typical = bench::median(gains);
+    return gain;
 }
 
 void printSwitched(const PressFigures &f)
 {
     if (f.switched.empty())
         return;
-    print(QStringLiteral("What each speed-up buys (runs alternating)   worst median / max   most helped row, "
-                         "its gain   memory"));
+    print(QStringLiteral("What each speed-up buys (runs alternating)   worst median / max   middle row's gain   "
+                         "most helped row, its gain   memory"));
     const auto [onMedian, onMax] = worstRow(f.presses);
     print(QStringLiteral("  %1 %2 / %3 ms %4 %5 MiB")
               .arg(cell(QStringLiteral("everything on"), 40))
               .arg(onMedian, 5, 'f', 1)
               .arg(onMax, 5, 'f', 1)
-              .arg(cell(QString(), 48))
+              .arg(cell(QString(), 70))
               .arg(bench::median(f.driverMib), 6, 'f', 1));
     for (const SwitchedFigures &s : f.switched) {
         const auto [median, slowest] = worstRow(s.presses);
-        const auto [row, gain] = mostHelped(f.presses, s.presses);
-        print(QStringLiteral("  %1 %2 / %3 ms %4 %5 ms %6 MiB")
+        const Gain gain = gainOf(f.presses, s.presses);
+        print(QStringLiteral("  %1 %2 / %3 ms %4 ms   %5 %6 ms %7 MiB")
                   .arg(cell(s.variable + QStringLiteral("=1"), 40))
                   .arg(median, 5, 'f', 1)
                   .arg(slowest, 5, 'f', 1)
-                  .arg(cell(row, 40))
-                  .arg(gain, 5, 'f', 1)
+                  .arg(gain.typical, 6, 'f', 1)
+                  .arg(cell(gain.row, 40))
+                  .arg(gain.most, 5, 'f', 1)
                   .arg(bench::median(s.driverMib), 6, 'f', 1));
     }
     print(QString());
