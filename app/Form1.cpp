@@ -181,11 +181,6 @@ void Form1::paintEvent(QPaintEvent *event)
     canvas_->paint(painter, event->rect());
 }
 
-QRegion Form1::ownInk() const
-{
-    return canvas_->ink();
-}
-
 void Form1::growRing()
 {
     const OpeningAnimation::Drawing step = animation_.growRing();

@@ -42,7 +42,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    QRegion ownInk() const override;
 
 private:
     // The screen's controls in the order of its design, then its timers.

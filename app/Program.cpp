@@ -7,6 +7,7 @@
 #include "journal/JournalSession.h"
 #include "ui/ClassicLook.h"
 #include "ui/ScreenStack.h"
+#include "ui/SpeedUpSwitch.h"
 
 #include <QApplication>
 
@@ -21,7 +22,8 @@ std::unique_ptr<Screens> startProgram(QApplication &app)
     QObject::connect(screens.get(), &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
     journal::attach(*screens, journal::lessonFolder(app), JournalSession::defaultSpool());
     screens->show(ScreenId::Start);
-    new Warmup(*screens); // owned by the screens
+    if (!ui::switchedOff(ui::SpeedUp::Warmup))
+        new Warmup(*screens); // owned by the screens
 
     screens->window().showFullScreen();
     return screens;

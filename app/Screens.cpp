@@ -98,8 +98,8 @@ Screens::Design Screens::designOf(ScreenId id, QSize size)
     Module1 scratch;
     const std::unique_ptr<LessonScreen> sketch(entryOf(id).make(scratch));
     sketch->load();
-    std::vector<TextPicture::Order> pictures = sketch->layOutTextsAheadAt(size);
-    return {sketch->drawnTexts(), sketch->textBoxCount(), std::move(pictures)};
+    std::vector<TextPicture::Order> pictures = ahead::layOutTextsAt(*sketch, size);
+    return {ahead::drawnTexts(*sketch), ahead::textBoxCount(*sketch), std::move(pictures)};
 }
 
 std::optional<ScreenId> Screens::identityOf(const QString &designName)

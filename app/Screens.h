@@ -4,6 +4,7 @@
 #include "app/ScreenId.h"
 #include "app/StudyMode.h"
 #include "ui/DesignScreen.h"
+#include "ui/ScreenAhead.h"
 
 #include <QObject>
 #include <QStringList>
@@ -36,7 +37,7 @@ public:
     // ahead the texts it would draw in a window of `size`, for the screen's
     // own controls to take. Nothing for the start screen.
     struct Design {
-        std::vector<DesignScreen::DrawnText> texts; // its controls' fonts and texts at that size
+        std::vector<ahead::DrawnText> texts; // its controls' fonts and texts at that size
         int textBoxes = 0;
         std::vector<TextPicture::Order> pictures; // the pictures its large texts will be drawn from
     };

@@ -95,7 +95,7 @@ void Warmup::read(ScreenId id)
         const DesignScreen &start = screens_.screen(id);
         if (start.size() != size)
             return;
-        for (DesignScreen::PictureToCome &picture : start.picturesToCome()) {
+        for (ahead::PictureToCome &picture : ahead::picturesToCome(start)) {
             pictures_.push_back({std::move(picture.picture), [control = picture.control] {
                                      return control && (control->isHidden() || !control->isEnabled());
                                  }});
@@ -103,7 +103,7 @@ void Warmup::read(ScreenId id)
         return;
     }
     Screens::Design design = Screens::designOf(id, size);
-    for (const DesignScreen::DrawnText &drawn : design.texts)
+    for (const ahead::DrawnText &drawn : design.texts)
         glyphs_.add(drawn.font, drawn.text);
     boxesWanted_.emplace_back(id, design.textBoxes);
     for (TextPicture::Order &picture : design.pictures)

@@ -6,7 +6,13 @@
 // figure beside its goal. It asserts no figure: a goal missed is shown, not failed, since
 // shared machines are noisy. It fails only when a measurement could not be made.
 //
-// Usage: bench-table --size WxH [--runs N] [--rounds K]
+// With --switch VAR (any number of them), every run also drives the program
+// with VAR=1 in its environment, between the runs with everything on, and a
+// last table sets each against everything on: what the speed-up that VAR
+// switches off buys, on the worst row and on the row it helps most, and what
+// it costs in memory.
+//
+// Usage: bench-table --size WxH [--runs N] [--rounds K] [--switch VAR]...
 
 #include "bench/BenchStats.h"
 #include "bench/FrameProbe.h"
@@ -16,9 +22,12 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -51,10 +60,16 @@ struct Output {
     }
 };
 
-Output run(const QString &program, const QStringList &arguments = {})
+// Runs a program to its end; `switchedOff`, when given, is set to 1 in its environment.
+Output run(const QString &program, const QStringList &arguments = {}, const QString &switchedOff = {})
 {
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(program);
     QProcess process;
+    if (!switchedOff.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(switchedOff, QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+    }
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Output out;
     out.startedAtNs = monotonicNs();
@@ -124,7 +139,15 @@ struct StartFigures {
     std::vector<double> bareMs, lessonMs, bareMib, lessonMib;
 };
 
+// The presses and the memory of the runs with one speed-up switched off.
+struct SwitchedFigures {
+    QString variable;
+    Samples presses;
+    std::vector<double> driverMib;
+};
+
 struct PressFigures {
+    std::vector<SwitchedFigures> switched;
     Samples presses;
     std::vector<double> downMs; // every press to its pressed button on the display
     Samples stages;             // by stage number
@@ -155,11 +178,26 @@ StartFigures measureStart(int runs)
 // the learning mode's menu presses, so that the floor shares the moment and
 // the load of the machine with the presses it is set against. The same press
 // in every run (and every round of a run) adds to one row.
-PressFigures measurePresses(int runs, int rounds)
+// With the speed-up that `variable` switches off, both modes once.
+void measureSwitched(SwitchedFigures &f, int rounds)
+{
+    for (const QString &mode : {QStringLiteral("--learning"), QStringLiteral("--testing")}) {
+        const Output out = run(QStringLiteral("lesson-driver"),
+                               {mode, QStringLiteral("--rounds"), QString::number(rounds)}, f.variable);
+        f.presses.addLines(out, "press");
+        f.driverMib.push_back(memoryMib(out));
+    }
+}
+
+PressFigures measurePresses(int runs, int rounds, const QStringList &switches)
 {
     PressFigures f;
+    for (const QString &variable : switches)
+        f.switched.push_back({variable, {}, {}});
     const QStringList modes = {QStringLiteral("--learning"), QStringLiteral("--testing")};
     for (int i = 0; i < runs; ++i) {
+        for (SwitchedFigures &switched : f.switched)
+            measureSwitched(switched, rounds);
         for (const QString &mode : modes) {
             const Output out = run(QStringLiteral("lesson-driver"),
                                    {mode, QStringLiteral("--rounds"), QString::number(rounds)});
@@ -281,16 +319,78 @@ void printMemory(const StartFigures &start, const PressFigures &presses)
               .arg(QLatin1String(bench::verdict(ratio, kMemoryRatioGoal))));
 }
 
-int measure(const QString &size, int runs, int rounds)
+// The slowest row's median and the slowest press of any row.
+std::pair<double, double> worstRow(const Samples &presses)
+{
+    double median = 0.0;
+    double slowest = 0.0;
+    for (const std::vector<double> &ms : presses.values) {
+        median = std::max(median, bench::median(ms));
+        slowest = std::max(slowest, bench::maximum(ms));
+    }
+    return {median, slowest};
+}
+
+// What a speed-up lowers the rows' medians by: on the row it helps most (and
+// which that is), and on the middle row of all.
+struct Gain {
+    QString row;
+    double most = -1e9;
+    double typical = 0.0;
+};
+Gain gainOf(const Samples &on, const Samples &off)
+{
+    Gain gain;
+    std::vector<double> gains;
+    for (const QString &what : on.order) {
+        const double lower = bench::median(off.values.value(what)) - bench::median(on.values.value(what));
+        gains.push_back(lower);
+        if (lower > gain.most)
+            gain = {what, lower, 0.0};
+    }
+    gain.typical = bench::median(gains);
+    return gain;
+}
+
+void printSwitched(const PressFigures &f)
+{
+    if (f.switched.empty())
+        return;
+    print(QStringLiteral("What each speed-up buys (runs alternating)   worst median / max   middle row's gain   "
+                         "most helped row, its gain   memory"));
+    const auto [onMedian, onMax] = worstRow(f.presses);
+    print(QStringLiteral("  %1 %2 / %3 ms %4 %5 MiB")
+              .arg(cell(QStringLiteral("everything on"), 40))
+              .arg(onMedian, 5, 'f', 1)
+              .arg(onMax, 5, 'f', 1)
+              .arg(cell(QString(), 70))
+              .arg(bench::median(f.driverMib), 6, 'f', 1));
+    for (const SwitchedFigures &s : f.switched) {
+        const auto [median, slowest] = worstRow(s.presses);
+        const Gain gain = gainOf(f.presses, s.presses);
+        print(QStringLiteral("  %1 %2 / %3 ms %4 ms   %5 %6 ms %7 MiB")
+                  .arg(cell(s.variable + QStringLiteral("=1"), 40))
+                  .arg(median, 5, 'f', 1)
+                  .arg(slowest, 5, 'f', 1)
+                  .arg(gain.typical, 6, 'f', 1)
+                  .arg(cell(gain.row, 40))
+                  .arg(gain.most, 5, 'f', 1)
+                  .arg(bench::median(s.driverMib), 6, 'f', 1));
+    }
+    print(QString());
+}
+
+int measure(const QString &size, int runs, int rounds, const QStringList &switches)
 {
     print(QStringLiteral("== %1 ==").arg(size));
     const StartFigures start = measureStart(runs);
     printStart(start, runs);
-    const PressFigures presses = measurePresses(runs, rounds);
+    const PressFigures presses = measurePresses(runs, rounds, switches);
     printPresses(presses);
     printOpening(presses.stages, presses.warmed, presses.driverRuns);
     printMemory(start, presses);
     print(QString());
+    printSwitched(presses);
     return 0;
 }
 
@@ -307,8 +407,12 @@ int main(int argc, char *argv[])
     const int runs = option(QStringLiteral("--runs"), QStringLiteral("15")).toInt();
     const int rounds = option(QStringLiteral("--rounds"), QStringLiteral("3")).toInt();
     const QString size = option(QStringLiteral("--size"), QStringLiteral("?"));
+    QStringList switches;
+    for (qsizetype at = args.indexOf(QStringLiteral("--switch")); at > 0 && at + 1 < args.size();
+         at = args.indexOf(QStringLiteral("--switch"), at + 1))
+        switches.append(args.at(at + 1));
     try {
-        return measure(size, std::max(1, runs), std::max(1, rounds));
+        return measure(size, std::max(1, runs), std::max(1, rounds), switches);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench-table: %s\n", e.what());
         return 1;

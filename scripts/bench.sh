@@ -6,6 +6,9 @@
 #   scripts/bench.sh --smoke [DIR]   one short run at 1024x768 with the build in DIR
 #                                    (default build/bench): checks that it works, times nothing
 # RUNS, ROUNDS and SIZES override the defaults; JOBS the build's parallel jobs (6).
+# SWITCHES, a list of the program's LESSON_NO_* variables, adds runs with each
+# set (alternating with the runs with everything on) and a table of what the
+# speed-up each switches off buys.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -63,8 +66,12 @@ start_display() {
 
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$runtime_dir"
+switches=()
+for variable in ${SWITCHES:-}; do
+    switches+=(--switch "$variable")
+done
 for size in $sizes; do
     start_display "$size"
-    "$build/bench/bench-table" --size "${size/x/×}" --runs "$runs" --rounds "$rounds"
+    "$build/bench/bench-table" --size "${size/x/×}" --runs "$runs" --rounds "$rounds" "${switches[@]}"
     stop_display
 done

@@ -4,27 +4,22 @@
 
 #include "ui/ScreenStack.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
-#include <cstdlib>
-
-// A screen brought to the front leaves unfilled what the window already shows
-// in its background colour. What the window then shows must be exactly what
-// the screen draws afresh, whatever the screen behind did just before.
+// A screen brought to the front repaints the window. What the window then
+// shows must be exactly what the screen draws afresh, whatever the screen
+// behind did just before.
 class SwitchPaintTest : public QObject
 {
     Q_OBJECT
 private slots:
     void windowShowsEachScreenAsDrawn_data();
     void windowShowsEachScreenAsDrawn();
-    void controlsMovedOrHiddenJustBeforeLeavingLeaveNoTrace_data();
-    void controlsMovedOrHiddenJustBeforeLeavingLeaveNoTrace();
-    void grabBeforeTheWindowPaintsIsWhole();
-    void resizedWindowIsFilledAgain();
+    void screenBroughtToTheFrontFillsTheWholeWindow();
 };
 
 using namespace lessonmap;
@@ -65,84 +60,22 @@ void SwitchPaintTest::windowShowsEachScreenAsDrawn()
     }
 }
 
-void SwitchPaintTest::controlsMovedOrHiddenJustBeforeLeavingLeaveNoTrace_data()
+// A screen brought to the front fills all of the window itself, whatever the
+// window held before: nothing of what the window showed is taken as already
+// drawn, not even where the screen behind showed the same green.
+void SwitchPaintTest::screenBroughtToTheFrontFillsTheWholeWindow()
 {
-    QTest::addColumn<bool>("hide");
-    QTest::addColumn<bool>("drawnFirst");
-    // clang-format off
-    QTest::newRow("moved as the screen is left") << false << false;
-    QTest::newRow("hidden as the screen is left") << true << false;
-    QTest::newRow("moved and drawn, then left") << false << true;
-    // clang-format on
-}
-
-// A control that leaves its place in the same step that leaves its screen is
-// never drawn away on that screen: the next screen must cover where it stood.
-// One that is drawn at a new place has to be covered there.
-void SwitchPaintTest::controlsMovedOrHiddenJustBeforeLeavingLeaveNoTrace()
-{
-    QFETCH(bool, hide);
-    QFETCH(bool, drawnFirst);
     Run run;
     chooseMode(run, Mode::Learning);
     ScreenStack &window = run.screens().window();
-    const Exercise &matching = kExercises.front();
-    click(control<QPushButton>(run.front(), matching.menuButton));
-    DesignScreen *screen = run.front();
-    auto *definition = control<QLabel>(screen, "Label1");
-    QVERIFY(definition->isVisible());
-    compareWindowToDrawing(window, "the matching screen");
-
-    auto move = [definition, hide] {
-        if (hide)
-            definition->hide();
-        else
-            definition->move(definition->pos() + QPoint(0, definition->height() * 3));
-    };
-    auto *back = control<QPushButton>(screen, matching.back);
-    if (drawnFirst) {
-        move();
-        compareWindowToDrawing(window, "the matching screen, the definition moved");
-    } else {
-        // Released comes just before clicked, which leads back to the menu.
-        connect(back, &QPushButton::released, definition, move);
+    compareWindowToDrawing(window, "the menu");
+    {
+        QPainter painter(window.backingStore()->paintDevice());
+        painter.fillRect(window.rect(), Qt::magenta);
     }
-    click(back);
-    QCOMPARE(run.front()->objectName(), QString(Menu::screen));
-    compareWindowToDrawing(window, "the menu after the control left its place");
-}
-
-// A grab of a screen just brought to the front, before the window paints, is
-// the whole screen; and the window then still shows it right.
-void SwitchPaintTest::grabBeforeTheWindowPaintsIsWhole()
-{
-    Run run;
-    chooseMode(run, Mode::Learning);
-    ScreenStack &window = run.screens().window();
-    compareWindowToDrawing(window, "the menu");
-    const Exercise &crossword = kExercises.at(1);
-    DesignScreen &target = screenNamed(run.screens(), crossword.screen);
-    const QImage before = drawnAfresh(window);
-    run.screens().show(target);
-    const QImage grabbed = target.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(grabbed, drawnAfresh(window));
-    QVERIFY(grabbed != before);
-    compareWindowToDrawing(window, crossword.screen);
-}
-
-// A new size leaves the window's buffer as nothing to go by.
-void SwitchPaintTest::resizedWindowIsFilledAgain()
-{
-    Run run;
-    chooseMode(run, Mode::Learning);
-    ScreenStack &window = run.screens().window();
-    compareWindowToDrawing(window, "the menu");
-    window.resize(kDesignWidthPx + 200, kDesignHeightPx + 100);
-    compareWindowToDrawing(window, "the menu at the new size");
     click(control<QPushButton>(run.front(), kExercises.front().menuButton));
-    compareWindowToDrawing(window, "the matching screen at the new size");
-    click(control<QPushButton>(run.front(), kExercises.front().back));
-    compareWindowToDrawing(window, "back at the menu at the new size");
+    QCOMPARE(run.front()->objectName(), QString(kExercises.front().screen));
+    compareWindowToDrawing(window, "the matching screen over a window of another colour");
 }
 
 QTEST_MAIN(SwitchPaintTest)

@@ -4,7 +4,9 @@
 
 #include "app/Form1.h"
 #include "app/Warmup.h"
+#include "ui/MadeAhead.h"
 #include "ui/ScreenStack.h"
+#include "ui/TextBoxStock.h"
 #include "ui/TextPicture.h"
 #include "ui/Timer.h"
 
@@ -27,6 +29,7 @@ private slots:
     void readiesEveryFontOfAFirstOpening();
     void screensTakeTheBoxesMadeAheadAsNewOnes();
     void screensDrawThePicturesMadeAhead();
+    void aNewRunStartsWithNothingMadeAhead();
 };
 
 namespace {
@@ -166,6 +169,32 @@ void WarmupTest::screensDrawThePicturesMadeAhead()
     click(control<QPushButton>(run.front(), "Command9")); // "Про програму"
     compareWindowToDrawing(window, "the about panel");
     click(control<QPushButton>(run.front(), "Command10")); // its "Ok"
+    QCOMPARE(TextPicture::waiting(), 0);
+}
+
+// What one run made ahead is gone when the next begins: no test draws from
+// another's pictures. Clearing it also drops the text boxes made ahead.
+void WarmupTest::aNewRunStartsWithNothingMadeAhead()
+{
+    {
+        Run run(Run::BeforeAnimation);
+        playOpeningWith(run, *new Warmup(run.screens()));
+        const TextBoxStock *stock = MadeAhead::boxStock();
+        QVERIFY(stock && stock->waiting() > 0);
+        MadeAhead::clear();
+        QCOMPARE(stock->waiting(), 0);
+        QVERIFY(!QApplication::topLevelWidgets().isEmpty());
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(w->objectName() != QLatin1String("TextBoxStock") || w->findChildren<QLineEdit *>().isEmpty());
+    }
+    {
+        Run run(Run::BeforeAnimation);
+        run.screens().window().resize(3840, 2160);
+        QTRY_COMPARE(run.front()->size(), QSize(3840, 2160));
+        playOpeningWith(run, *new Warmup(run.screens()));
+        QVERIFY(TextPicture::waiting() > 0);
+    }
+    Run next(Run::BeforeAnimation);
     QCOMPARE(TextPicture::waiting(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/ClassicLook.h"
 
+#include "ui/SpeedUpSwitch.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -27,8 +29,8 @@ public:
                        const QWidget *widget) const override
     {
         // Boxes too small for both bevels are left to the style.
-        if (option->rect.width() > 4 && option->rect.height() > 4 && fillsPlainly(*painter)
-            && drawBevel(element, *option, *painter))
+        if (!switchedOff(SpeedUp::Bevels) && option->rect.width() > 4 && option->rect.height() > 4
+            && fillsPlainly(*painter) && drawBevel(element, *option, *painter))
             return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

@@ -1,6 +1,7 @@
 #include "ui/DesignButton.h"
 
 #include "ui/PaintTarget.h"
+#include "ui/SpeedUpSwitch.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
@@ -40,7 +41,8 @@ QRect DesignButton::captionArea(const QStyleOptionButton &option) const
 
 bool DesignButton::fromPicture(const QStyleOptionButton &option, const QFont &font)
 {
-    return option.palette.brush(QPalette::ButtonText).style() == Qt::SolidPattern && TextPicture::pays(font);
+    return !ui::switchedOff(ui::SpeedUp::TextPicture)
+        && option.palette.brush(QPalette::ButtonText).style() == Qt::SolidPattern && TextPicture::pays(font);
 }
 
 std::optional<TextPicture::Order> DesignButton::pictureAhead() const

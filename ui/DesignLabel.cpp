@@ -1,6 +1,7 @@
 #include "ui/DesignLabel.h"
 
 #include "ui/PaintTarget.h"
+#include "ui/SpeedUpSwitch.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -31,7 +32,8 @@ void DesignLabel::layOutTextAhead() const
 
 bool DesignLabel::fromPicture() const
 {
-    return palette().brush(foregroundRole()).style() == Qt::SolidPattern && TextPicture::pays(font());
+    return !ui::switchedOff(ui::SpeedUp::TextPicture)
+        && palette().brush(foregroundRole()).style() == Qt::SolidPattern && TextPicture::pays(font());
 }
 
 std::optional<TextPicture::Order> DesignLabel::pictureAhead() const

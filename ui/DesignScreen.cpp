@@ -4,8 +4,7 @@
 #include "ui/DesignLabel.h"
 #include "ui/FittedFont.h"
 #include "ui/FocusMark.h"
-#include "ui/PaintTarget.h"
-#include "ui/ScreenInk.h"
+#include "ui/ShownText.h"
 #include "ui/TextAhead.h"
 #include "ui/TextBoxAccessible.h"
 #include "ui/TextBoxStock.h"
@@ -45,40 +44,19 @@ DesignScreen::DesignScreen(QWidget *parent) : QWidget(parent)
     }();
     Q_UNUSED(factoryInstalled);
     vb::setBackColour(this, vb::Green);
-    // The screen fills its own background (paintEvent), so that it can leave
-    // out what its window already shows in that colour.
+    // The screen fills its own background (paintEvent), all of it.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kDesignWidthPx, kDesignHeightPx);
-    ink_ = new ScreenInk(*this);
     new FocusMark(this);
-}
-
-QRegion DesignScreen::plainIn(const QColor &background) const
-{
-    return ink_->plain(background);
-}
-
-void DesignScreen::reuseBackground(const QRegion &plain)
-{
-    reused_ = plain;
 }
 
 void DesignScreen::paintEvent(QPaintEvent *event)
 {
-    // Painted into the window's own buffer, not into a grab or a render.
-    const bool intoWindow = ui::paintsIntoWindow(backingStore(), redirected(nullptr), sharedPainter());
-    QRegion fill = event->region();
-    if (intoWindow) {
-        fill -= reused_;
-        reused_ = QRegion();
-    }
     QPainter painter(this);
     const QBrush background = palette().brush(backgroundRole());
-    for (const QRect &r : fill)
+    for (const QRect &r : event->region())
         painter.fillRect(r, background);
-    if (intoWindow)
-        ink_->drawnInWindow(event->region(), ownInk());
 }
 
 QLabel *DesignScreen::addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text,
@@ -211,8 +189,6 @@ QRect DesignScreen::toPixels(const TwipRect &r) const
 }
 
 namespace {
-QString shownText(const QWidget *w);
-
 // Where a control's text wraps in a control of `size` at `scale`, as it draws
 // the text (KeptText), and the flags it draws with; no size for a text that
 // does not wrap. A question wraps each of its lines before its answer cells.
@@ -253,7 +229,7 @@ QFont DesignScreen::fontOf(const Placement &p) const
     if (scale_ == 1.0 || !area.isValid())
         return p.font.at(scale_);
     const QSizeF designArea = wrapArea(p.widget, designSize(p.rect), 1.0, scale_, flags);
-    return font::fitted(p.font, scale_, shownText(p.widget), flags, designArea, area);
+    return font::fitted(p.font, scale_, ui::shownText(p.widget), flags, designArea, area);
 }
 
 void DesignScreen::apply(const Placement &p)
@@ -283,48 +259,8 @@ double DesignScreen::scaleFor(QSize size)
     return std::min(size.width() / double(kDesignWidthPx), size.height() / double(kDesignHeightPx));
 }
 
-namespace {
-QString shownText(const QWidget *w)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(w))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text();
-    if (const auto *box = qobject_cast<const QLineEdit *>(w))
-        return box->text();
-    if (const auto *memo = qobject_cast<const QTextEdit *>(w))
-        return memo->toPlainText();
-    if (const auto *list = qobject_cast<const QListWidget *>(w)) {
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items.append(list->item(i)->text());
-        return items.join(QLatin1Char('\n'));
-    }
-    return {};
-}
-} // namespace
-
-int DesignScreen::textBoxCount() const
-{
-    return int(std::count_if(placements_.begin(), placements_.end(),
-                             [](const Placement &p) { return qobject_cast<const QLineEdit *>(p.widget.data()); }));
-}
-
-std::vector<DesignScreen::DrawnText> DesignScreen::drawnTexts() const
-{
-    std::vector<DrawnText> texts;
-    for (const bool hidden : {false, true}) {
-        for (const Placement &p : placements_) {
-            if (p.widget && p.hasFont && p.widget->isHidden() == hidden)
-                texts.push_back({fontOf(p), shownText(p.widget)});
-        }
-    }
-    return texts;
-}
-
 void DesignScreen::resizeEvent(QResizeEvent *event)
 {
-    reused_ = QRegion();
     // A screen that took its size ahead gets the same size again when first shown.
     if (!sized_ || event->size() != sizedTo_)
         rescale(event->size());
@@ -335,34 +271,6 @@ void DesignScreen::takeSize(QSize size)
     resize(size);
     if (!sized_ || size != sizedTo_)
         rescale(size);
-}
-
-std::vector<TextPicture::Order> DesignScreen::layOutTextsAheadAt(QSize size)
-{
-    takeSize(size);
-    std::vector<TextPicture::Order> pictures;
-    for (const Placement &p : placements_) {
-        const auto *ahead = dynamic_cast<const TextAhead *>(p.widget.data());
-        if (!ahead || p.widget->isHidden())
-            continue;
-        ahead->layOutTextAhead();
-        if (std::optional<TextPicture::Order> picture = ahead->pictureAhead())
-            pictures.push_back(std::move(*picture));
-    }
-    return pictures;
-}
-
-std::vector<DesignScreen::PictureToCome> DesignScreen::picturesToCome() const
-{
-    std::vector<PictureToCome> pictures;
-    for (const Placement &p : placements_) {
-        const auto *ahead = dynamic_cast<const TextAhead *>(p.widget.data());
-        if (!ahead || (!p.widget->isHidden() && p.widget->isEnabled()))
-            continue;
-        if (std::optional<TextPicture::Order> picture = ahead->pictureAhead())
-            pictures.push_back({p.widget, std::move(*picture)});
-    }
-    return pictures;
 }
 
 void DesignScreen::rescale(QSize size)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/DesignFont.h"
-#include "ui/TextPicture.h"
 #include "ui/Twips.h"
 #include "ui/VbColour.h"
 
@@ -17,7 +16,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
-class ScreenInk;
 
 // Label alignment as the design has it: text from the top, left or centred.
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -72,33 +70,11 @@ public:
     // The uniform scale of the design on an area of this size.
     static double scaleFor(QSize size);
 
-    // The font a control draws in at the screen's present size, and its text.
-    struct DrawnText {
-        QFont font;
-        QString text;
-    };
-    // What the screen draws as its controls stand, then what its hidden
-    // controls would draw once shown (a mode or a button may show them): the
-    // fonts and texts of its next showings, each part in design order.
-    std::vector<DrawnText> drawnTexts() const;
-    // How many text boxes the screen has made (addTextBox), shown or not.
-    int textBoxCount() const;
-    // Takes the size of a window of `size` and lays out ahead the texts it
-    // would draw there (TextAhead), for a copy of the screen that is never shown;
-    // returns the pictures its texts would be drawn from, to be made ahead.
-    std::vector<TextPicture::Order> layOutTextsAheadAt(QSize size);
     // Takes the size of a window of `size` before the screen is first shown:
     // its controls get their fonts and places now rather than at the first
     // showing, so that none lays out or polishes its text in a font at a
     // scale that is never drawn.
     void takeSize(QSize size);
-    // The pictures that the controls hidden or disabled now will draw their
-    // texts from once shown and enabled (TextAhead), at the screen's present size.
-    struct PictureToCome {
-        QPointer<QWidget> control;
-        TextPicture::Order picture;
-    };
-    std::vector<PictureToCome> picturesToCome() const;
 
     // Sizes the fonts of the wrapping texts anew for the texts they show now
     // (see fontOf), as the Load step may have changed them after placing.
@@ -114,12 +90,18 @@ public:
     // While `cover` is shown, the controls under it are out of reach of the Tab key.
     void setCovering(QWidget *cover, bool covering, const QList<QWidget *> &exempt = {});
 
-    // What of the screen its window shows in nothing but `background`, as the
-    // screen was last drawn there (see ScreenInk); none when not known.
-    QRegion plainIn(const QColor &background) const;
-    // The next time the screen is drawn into its window, these parts of it
-    // already show its background colour there and are not filled again.
-    void reuseBackground(const QRegion &plain);
+    // A control as the screen placed it: its design rectangle and design font.
+    struct Placement {
+        QPointer<QWidget> widget;
+        TwipRect rect;
+        DesignFont font;
+        bool hasFont = false;
+    };
+    // Every control placed, in design order, as they stand (see ScreenAhead.h).
+    const std::vector<Placement> &placements() const { return placements_; }
+    // The design font of a placement at the screen's scale, sized so that a
+    // wrapping text breaks as in the design (font::fitted).
+    QFont fontOf(const Placement &p) const;
 
 signals:
     void rescaled();
@@ -128,28 +110,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // Fills the background; a screen that draws more calls this first.
     void paintEvent(QPaintEvent *event) override;
-    // What the screen itself has drawn over its background in its last
-    // painting, beneath its controls; nothing unless a screen draws.
-    virtual QRegion ownInk() const { return {}; }
 
 private:
     friend class ScreenStack;
 
-    struct Placement {
-        QPointer<QWidget> widget;
-        TwipRect rect;
-        DesignFont font;
-        bool hasFont = false;
-    };
     // Makes the screen the buddy of each label that has none and is not said on
     // arrival: a label related to something is not read on arrival.
     void tieLabels();
     Placement *find(const QWidget *w);
     const Placement *find(const QWidget *w) const;
     void apply(const Placement &p);
-    // The design font of a placement at the screen's scale, sized so that a
-    // wrapping text breaks as in the design (font::fitted).
-    QFont fontOf(const Placement &p) const;
     void rescale(QSize size);
 
     double scale_ = 1.0;
@@ -158,8 +128,6 @@ private:
     QSize sizedTo_;      // the size its controls were last placed for
     std::vector<Placement> placements_;
     QHash<QWidget *, Qt::FocusPolicy> coveredFocus_;
-    ScreenInk *ink_;
-    QRegion reused_;
     QPointer<QWidget> cover_;
     bool beenInFront_ = false;
     QList<QPointer<QLabel>> saidOnArrival_;

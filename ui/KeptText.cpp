@@ -1,5 +1,7 @@
 #include "ui/KeptText.h"
 
+#include "ui/MadeAhead.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -42,8 +44,7 @@ size_t qHash(const AheadKey &key, size_t seed = 0)
 // warm-up adds to them, once for each text of each screen, so they stay few.
 QHash<AheadKey, std::shared_ptr<const KeptText::Lines>> &laidOutAhead()
 {
-    static QHash<AheadKey, std::shared_ptr<const KeptText::Lines>> lines;
-    return lines;
+    return MadeAhead::table<AheadKey, std::shared_ptr<const KeptText::Lines>>();
 }
 } // namespace
 

@@ -72,16 +72,6 @@ void PersistentCanvas::paint(QPainter &painter, const QRect &area) const
         drawAll(painter, area);
 }
 
-QRegion PersistentCanvas::ink() const
-{
-    QRegion drawn;
-    if (!blank_) {
-        for (const Circle &c : drawn_)
-            drawn += bounds(ring(c));
-    }
-    return drawn;
-}
-
 void PersistentCanvas::drawAll(QPainter &painter, const QRect &area) const
 {
     painter.save();

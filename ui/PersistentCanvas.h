@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
-#include <QRegion>
 
 #include <vector>
 
@@ -33,8 +32,6 @@ public:
 
     // For the screen's paintEvent, beneath its controls.
     void paint(QPainter &painter, const QRect &area) const;
-    // Where paint() draws anything.
-    QRegion ink() const;
 
     // What the canvas shows at the screen's present size, its background
     // included; null until something is drawn.

@@ -119,14 +119,12 @@ void ScreenStack::bringToFront(DesignScreen *screen)
 {
     if (front_ == screen)
         return;
-    const QRegion plain = plainBehind(*screen);
     if (!screen->beenInFront_)
         screen->tieLabels();
     screen->beenInFront_ = true;
     screen->setGeometry(rect());
     screen->show();
     screen->raise();
-    screen->reuseBackground(plain);
     DesignScreen *behind = front_;
     if (behind)
         behind->hide();
@@ -153,21 +151,6 @@ bool ScreenStack::unseen(const QObject *object)
             return !screen->hasBeenInFront() && !screen->isVisible();
     }
     return false;
-}
-
-// What the window shows as nothing but the new screen's background colour,
-// left there by the screen in front and by nothing else in the window.
-QRegion ScreenStack::plainBehind(const DesignScreen &next) const
-{
-    if (!front_ || front_->geometry() != rect())
-        return {};
-    QRegion plain = front_->plainIn(next.palette().color(next.backgroundRole()));
-    for (const QObject *child : children()) {
-        const auto *w = qobject_cast<const QWidget *>(child);
-        if (w && w->isVisible() && w != front_)
-            plain -= w->geometry();
-    }
-    return plain;
 }
 
 void ScreenStack::setProgramTitle(const QString &title)

@@ -36,5 +36,4 @@ private:
     QString programTitle_;
     QLabel *corner_ = nullptr;
     void placeCorner();
-    QRegion plainBehind(const DesignScreen &next) const;
 };

@@ -21,7 +21,7 @@ class QWidget;
 class TextBoxStock
 {
 public:
-    // While it lives, the stock is the one that take() draws from.
+    // While it lives, the stock is the one that take() draws from (MadeAhead).
     TextBoxStock();
     ~TextBoxStock();
     TextBoxStock(const TextBoxStock &) = delete;
@@ -30,6 +30,8 @@ public:
     // Makes boxes until `count` are waiting.
     void fill(int count);
     int waiting() const { return int(boxes_.size()); }
+    // Deletes the boxes waiting (MadeAhead::clear).
+    void empty();
 
     // A box for `parent`: one from the living stock, or a new one.
     static QLineEdit *take(QWidget *parent);

@@ -1,5 +1,7 @@
 #include "ui/TextPicture.h"
 
+#include "ui/MadeAhead.h"
+
 #include <QFontInfo>
 #include <QHash>
 #include <QPainter>
@@ -64,8 +66,7 @@ struct Ahead {
 };
 QHash<TextPicture::Order, Ahead> &madeAhead()
 {
-    static QHash<TextPicture::Order, Ahead> pictures;
-    return pictures;
+    return MadeAhead::table<TextPicture::Order, Ahead>();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "exercises/test/QuestionLabel.h"
 
 #include "ui/DesignScreen.h"
+#include "ui/MadeAhead.h"
 
 #include <QHash>
 #include <QPainter>
@@ -86,8 +87,7 @@ size_t qHash(const CaptionKey &k, size_t seed = 0)
 // Captions laid out ahead by the warm-up, for the labels that will draw them.
 QHash<CaptionKey, std::shared_ptr<const std::vector<Paragraph>>> &laidOutAhead()
 {
-    static QHash<CaptionKey, std::shared_ptr<const std::vector<Paragraph>>> captions;
-    return captions;
+    return MadeAhead::table<CaptionKey, std::shared_ptr<const std::vector<Paragraph>>>();
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "exercises/matching/Form5.h"
 #include "frame/ExerciseScreen.h"
 #include "ui/ClassicLook.h"
+#include "ui/MadeAhead.h"
 #include "ui/PersistentCanvas.h"
 #include "ui/ScreenStack.h"
 #include "ui/Timer.h"
@@ -16,6 +17,7 @@ Run::Run(Start start, Ticks ticks)
 {
     Timer::setTicksByHand(ticks == ByHand);
     ui::applyClassicLook();
+    MadeAhead::clear();
     screens_ = std::make_unique<Screens>();
     screens_->window().resize(kDesignWidthPx, kDesignHeightPx);
     screens_->show(ScreenId::Start);
