@@ -350,6 +350,10 @@ void JournalView::showEntries(const QList<JournalEntry> &entries, bool folderExi
         if (!watcher_->directories().isEmpty())
             watcher_->removePaths(watcher_->directories());
         watcher_->addPath(folder_);
+    } else if (!folderExists && !watcher_->directories().isEmpty()) {
+        // A folder gone is let go of: on Windows the watch holds it open, and
+        // no folder can be made under its name until that handle is closed.
+        watcher_->removePaths(watcher_->directories());
     }
     polled_ = false;
 

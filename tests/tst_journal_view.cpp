@@ -273,7 +273,10 @@ void JournalViewTest::followsAFolderThatAppearsOrIsReplaced()
     QVERIFY(!missing->isVisible());
     QCOMPARE(watcher->directories(), QStringList{later});
 
-    QVERIFY(QDir(later).removeRecursively()); // and put back with other records
+    // And put back with other records. The old folder is moved aside, not
+    // removed: Windows makes no folder under the name of one a watch still
+    // holds open, and the watch lets go of it only once it sees it gone.
+    QVERIFY(QDir().rename(later, later + "-old"));
     QVERIFY(QDir().mkdir(later));
     putIn(later, record(QStringLiteral("Гнатюк Ярема"), QStringLiteral("9-А"), QDateTime::currentDateTime(), 2));
     timer(view, "PollTimer")->tick();
