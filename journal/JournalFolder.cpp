@@ -1,5 +1,7 @@
 #include "journal/JournalFolder.h"
 
+#include "journal/Descriptor.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -72,25 +74,6 @@ QString accountName(uid_t uid)
     return QString::number(uid); // an account this machine does not know by name
 }
 
-// Reads the descriptor to its end, but never more than a record may have and one byte.
-bool readAll(int fd, QByteArray &bytes)
-{
-    bytes.resize(journal::kMaxRecordBytes + 1);
-    qsizetype have = 0;
-    while (have < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + have, std::size_t(bytes.size() - have));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        have += n;
-    }
-    bytes.resize(have);
-    return true;
-}
-
 // Whatever is at the name by the time it is opened is looked at through the
 // descriptor itself: a pipe opens without waiting and is refused, a link is not followed.
 FileReading readRecordFile(const QString &path)
@@ -107,7 +90,7 @@ FileReading readRecordFile(const QString &path)
         result = unreadable(kNotAFile);
     else if (status.st_size > journal::kMaxRecordBytes)
         result = unreadable(kTooBig);
-    else if (!readAll(fd, bytes))
+    else if (!journal::readUpTo(fd, journal::kMaxRecordBytes + 1, bytes))
         result = unreadable(kCannotRead);
     else
         result = {journal::fromJson(bytes), accountName(status.st_uid)};

@@ -1,5 +1,7 @@
 #include "journal/JournalWriter.h"
 
+#include "journal/Descriptor.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -115,32 +117,6 @@ void setFolderSeam(FolderSeam hook)
 
 namespace {
 
-// A descriptor closed when it goes out of scope, where nothing more can be learnt from close().
-class Fd
-{
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    ~Fd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    void reset(int fd)
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-    // Hands the descriptor over, for a close() whose result counts.
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
 // The step's own errno, or the seam's.
 int attempt(Step step, const QString &folder, const std::function<bool()> &call)
 {
@@ -176,19 +152,8 @@ bool holdsBytes(int dirFd, const QByteArray &name, const QByteArray &bytes)
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != bytes.size())
         return false;
-    QByteArray there(bytes.size() + 1, Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < there.size()) {
-        const ssize_t n = ::read(fd.get(), there.data() + got, static_cast<size_t>(there.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    return got == bytes.size() && there.left(got) == bytes;
+    QByteArray there;
+    return journal::readUpTo(fd.get(), bytes.size() + 1, there) && there == bytes;
 }
 
 // A drop box lets its writers look names up in it but not list it, so the
