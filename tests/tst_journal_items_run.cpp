@@ -179,9 +179,7 @@ void JournalItemsRunTest::theItemsAreWhatTheScreensMarked()
     journal::attach(run.screens(), dir.path(), dir.filePath("spool"));
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
     Form1 &menu = screenOf<Form1>(run);
-    typeInto(&menu, "PupilName", QStringLiteral("Шевчук Оксана"));
-    typeInto(&menu, "PupilClass", QStringLiteral("11-Б"));
-    click(control(&menu, "PupilAccept"));
+    namePupil(&menu, QStringLiteral("Шевчук Оксана"), QStringLiteral("11-Б"));
     lessonmap::chooseMode(run, mode);
 
     std::array<ItemAnswers, 4> marked;

@@ -1,3 +1,4 @@
+#include "support/KeyboardDrive.h"
 #include "support/LessonAnswers.h"
 #include "support/MouseDrag.h"
 #include "support/ScreenTest.h"
@@ -50,22 +51,6 @@ private slots:
 };
 
 namespace {
-void typeInto(QWidget *screen, const QString &box, const QString &text)
-{
-    auto *edit = control<QLineEdit>(screen, box);
-    click(edit);
-    QTRY_COMPARE(QApplication::focusWidget(), edit);
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void namePupil(Form1 &menu, const QString &name, const QString &className)
-{
-    typeInto(&menu, "PupilName", name);
-    typeInto(&menu, "PupilClass", className);
-    click(control(&menu, "PupilAccept"));
-}
-
 QString cornerText(Run &run)
 {
     QLabel *corner = run.screens().window().cornerLabel();
@@ -154,7 +139,7 @@ void JournalRunTest::theMenuWaitsForTheNameAndClass()
     QCOMPARE(roleOf(problem), QAccessible::Notification);
     QCOMPARE(accessibleText(problem, QAccessible::Name), problem->text());
     QCOMPARE(accessibleText(control(&menu, "PupilName"), QAccessible::Description), problem->text());
-    namePupil(menu, QStringLiteral("Мар'яна Ґудзь"), QString());
+    namePupil(&menu, QStringLiteral("Мар'яна Ґудзь"), QString());
     QCOMPARE(problem->text(), QStringLiteral("Впиши свій клас, наприклад 10-А."));
     QCOMPARE(accessibleText(control(&menu, "PupilClass"), QAccessible::Description), problem->text());
     QCOMPARE(accessibleText(control(&menu, "PupilName"), QAccessible::Description), QString());
@@ -196,7 +181,7 @@ void JournalRunTest::theRecordHasTheFiguresOfTheResultsScreen()
     journal::attach(run.screens(), dir.path(), dir.filePath("spool"));
     QVERIFY(QTest::qWaitForWindowActive(&run.screens().window()));
     Form1 &menu = screenOf<Form1>(run);
-    namePupil(menu, QStringLiteral("Шевчук Оксана"), QStringLiteral("11-Б"));
+    namePupil(&menu, QStringLiteral("Шевчук Оксана"), QStringLiteral("11-Б"));
     click(control(&menu, "Command11"));
     click(control(&menu, "Command1"));
 
@@ -268,7 +253,7 @@ void JournalRunTest::anUnwritableFolderIsSaidInOneLineAndTheGradeStays()
     const QString spool = root.filePath("spool");
     Run run;
     journal::attach(run.screens(), folder, spool);
-    namePupil(screenOf<Form1>(run), QStringLiteral("Коваль Іван"), QStringLiteral("9-В"));
+    namePupil(&screenOf<Form1>(run), QStringLiteral("Коваль Іван"), QStringLiteral("9-В"));
     Form6 &results = pressResult(run);
 
     QLabel *line = nullptr;
@@ -297,7 +282,7 @@ void JournalRunTest::anExitRightAfterTheResultStillKeepsTheRecord()
     const QString spool = root.filePath("spool");
     Run run;
     journal::attach(run.screens(), root.filePath("share-not-mounted"), spool);
-    namePupil(screenOf<Form1>(run), QStringLiteral("Коваль Іван"), QStringLiteral("9-В"));
+    namePupil(&screenOf<Form1>(run), QStringLiteral("Коваль Іван"), QStringLiteral("9-В"));
     Form6 &results = pressResult(run);
     // "Вихід" before anything else has happened, the grade's paint included.
     QMetaObject::invokeMethod(control<QPushButton>(&results, "Command1"), &QPushButton::click);
@@ -371,7 +356,7 @@ void JournalRunTest::aSlowOrHungShareNeverHoldsUpTheScreens()
     QVERIFY2(startMs < 1000, qPrintable(QString::number(startMs)));
     if (hung)
         QTRY_COMPARE(share->inside.load(), 1); // the start's delivery is stuck on the share
-    namePupil(screenOf<Form1>(*run), QStringLiteral("Коваль Іван"), QStringLiteral("9-В"));
+    namePupil(&screenOf<Form1>(*run), QStringLiteral("Коваль Іван"), QStringLiteral("9-В"));
 
     Form1 &menu = screenOf<Form1>(*run);
     click(control(&menu, "Command12"));

@@ -76,6 +76,13 @@ void typeInto(QWidget *screen, const QString &box, const QString &text)
     QCOMPARE(edit->text(), text);
 }
 
+void namePupil(QWidget *menu, const QString &name, const QString &className)
+{
+    typeInto(menu, QStringLiteral("PupilName"), name);
+    typeInto(menu, QStringLiteral("PupilClass"), className);
+    click(control(menu, QStringLiteral("PupilAccept")));
+}
+
 void tabAndTypeInto(QWidget *screen, const QString &box, const QString &text)
 {
     QVERIFY(tabTo(screen, box));

@@ -25,5 +25,7 @@ void typeKeys(QWidget *w, const QString &text);
 void typeInto(QLineEdit *box, const QString &text);
 // The same into the named box of `screen`, checking that the box then holds the text.
 void typeInto(QWidget *screen, const QString &box, const QString &text);
+// The journal's prompt on the start screen: the pupil's name and class typed, then accepted.
+void namePupil(QWidget *menu, const QString &name, const QString &className);
 // The keyboard alone: Tab to the named box, type the text, check the box holds it.
 void tabAndTypeInto(QWidget *screen, const QString &box, const QString &text);
