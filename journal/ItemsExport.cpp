@@ -19,12 +19,7 @@ QByteArray itemsCsvOf(const std::vector<ItemFigure> &figures, const QLocale &loc
         head << QStringLiteral("Хибна відповідь %1").arg(i) << QStringLiteral("Скільки разів %1").arg(i);
 
     QString out;
-    const auto line = [&out](const QStringList &fields) {
-        QStringList escaped;
-        for (const QString &f : fields)
-            escaped << escapedCsvField(f);
-        out += escaped.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-    };
+    const auto line = [&out](const QStringList &fields) { out += csvLine(fields); };
     line(head);
     for (const ItemFigure &f : figures) {
         QStringList fields{taskName(f.task), itemName(f.task, f.item), QString::number(f.right),

@@ -106,9 +106,12 @@ std::optional<QColor> bandColour(int grade)
     return std::nullopt;
 }
 
-QString escapedCsvField(const QString &field)
+QString csvLine(const QStringList &fields)
 {
-    return csvField(field);
+    QStringList escaped;
+    for (const QString &f : fields)
+        escaped << csvField(f);
+    return escaped.join(QLatin1Char(';')) + QStringLiteral("\r\n");
 }
 
 QByteArray csvOf(const QList<JournalRecord> &records, const QLocale &locale)
@@ -122,12 +125,7 @@ QByteArray csvOf(const QList<JournalRecord> &records, const QLocale &locale)
     head << QStringLiteral("Оцінка");
 
     QString out;
-    const auto line = [&out](const QStringList &fields) {
-        QStringList escaped;
-        for (const QString &f : fields)
-            escaped << csvField(f);
-        out += escaped.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-    };
+    const auto line = [&out](const QStringList &fields) { out += journal::csvLine(fields); };
     line(head);
     for (const JournalRecord &r : records) {
         QStringList fields = recordCells(r, QStringLiteral("HH:mm:ss"));

@@ -34,8 +34,8 @@ QString printedName(const QString &name);
 // mark, ';' between fields, the locale's decimal separator. A field that a
 // spreadsheet would take for a formula starts with an apostrophe.
 QByteArray csvOf(const QList<JournalRecord> &records, const QLocale &locale);
-// One field of such a CSV, quoted and guarded as it needs.
-QString escapedCsvField(const QString &field);
+// One line of such a CSV: each field quoted and guarded as it needs, ';' between, CR LF after.
+QString csvLine(const QStringList &fields);
 
 // The table for printing: HTML with every name escaped, the column heads
 // repeated at the top of every page.
