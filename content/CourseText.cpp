@@ -1,6 +1,10 @@
 #include "content/CourseText.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
+
+#include <vector>
 
 namespace course {
 
@@ -35,7 +39,29 @@ QString programTitle()
 
 QIcon programIcon()
 {
-    return QIcon(QStringLiteral(":/content/icon.xpm"));
+    // The icon is an XPM, which Qt reads without a plugin. Opened by name, it
+    // would go through QImageReader, which first lists every image format
+    // plugin installed: about a millisecond before the first frame.
+    QFile file(QStringLiteral(":/content/icon.xpm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray source = file.readAll();
+    // Its rows are the C strings of the file; none holds a quotation mark.
+    std::vector<QByteArray> rows;
+    for (qsizetype open = source.indexOf('"'); open >= 0; open = source.indexOf('"', open + 1)) {
+        const qsizetype close = source.indexOf('"', open + 1);
+        if (close < 0)
+            break;
+        rows.push_back(source.mid(open + 1, close - open - 1));
+        open = close;
+    }
+    if (rows.empty())
+        return {};
+    std::vector<const char *> xpm;
+    for (const QByteArray &row : rows)
+        xpm.push_back(row.constData());
+    xpm.push_back(nullptr);
+    return QIcon(QPixmap::fromImage(QImage(xpm.data())));
 }
 
 } // namespace course

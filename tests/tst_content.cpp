@@ -7,6 +7,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -123,6 +125,7 @@ private slots:
     void notesShowTheirWholeText();
     void paragraphsKeepToOneLine_data();
     void paragraphsKeepToOneLine();
+    void iconIsTheFileAsQtReadsIt();
 };
 
 void ContentTest::textsTellTheirAnswers_data()
@@ -493,6 +496,17 @@ void ContentTest::paragraphsKeepToOneLine()
                         .size());
     }
     QCOMPARE(lineCount, 1);
+}
+
+// The program reads its icon's rows itself; Qt's image reader is the yardstick.
+void ContentTest::iconIsTheFileAsQtReadsIt()
+{
+    const QImage read(QStringLiteral(":/content/icon.xpm"));
+    QCOMPARE(read.size(), QSize(32, 32));
+    const QIcon icon = course::programIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{read.size()});
+    QCOMPARE(icon.pixmap(read.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+             read.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(ContentTest)
