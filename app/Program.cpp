@@ -19,12 +19,14 @@ std::unique_ptr<Screens> startProgram(QApplication &app)
     QGuiApplication::setDesktopFileName(QStringLiteral(LESSON_APP_ID));
     ui::applyClassicLook();
     auto screens = std::make_unique<Screens>();
+    // Shown first, so that the window system maps the window and makes it
+    // full-screen while the start screen is made. Nothing is painted before
+    // the event loop runs: the first frame is the start screen's.
+    screens->window().showFullScreen();
     QObject::connect(screens.get(), &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
     journal::attach(*screens, journal::lessonFolder(app), JournalSession::defaultSpool());
     screens->show(ScreenId::Start);
     if (!ui::switchedOff(ui::SpeedUp::Warmup))
         new Warmup(*screens); // owned by the screens
-
-    screens->window().showFullScreen();
     return screens;
 }

@@ -57,11 +57,18 @@ const ScreenEntry &entryOf(ScreenId id)
 {
     return kScreens[std::size_t(id)];
 }
+
+// A screen, or a copy of one, made once the design's faces are in: Qt keeps
+// the first face it finds for a font, so the faces come before any text.
+LessonScreen *makeScreen(ScreenId id, Module1 &store)
+{
+    [[maybe_unused]] static const bool facesIn = (font::installSubstitutes(), true);
+    return entryOf(id).make(store);
+}
 } // namespace
 
 Screens::Screens() : window_(new ScreenStack), screens_(std::size(kScreens), nullptr)
 {
-    font::installSubstitutes();
     window_->setWindowIcon(course::programIcon());
     window_->setProgramTitle(course::programTitle());
 }
@@ -75,7 +82,7 @@ LessonScreen &Screens::screen(ScreenId id)
 {
     LessonScreen *&slot = screens_.at(std::size_t(id));
     if (!slot) {
-        slot = entryOf(id).make(results_);
+        slot = makeScreen(id, results_);
         slot->setObjectName(designNameOf(id));
         if (id == ScreenId::Start)
             connect(static_cast<Form1 *>(slot), &Form1::modeChosen, this, &Screens::applyStudyMode);
@@ -96,7 +103,7 @@ Screens::Design Screens::designOf(ScreenId id, QSize size)
     if (id == ScreenId::Start)
         return {};
     Module1 scratch;
-    const std::unique_ptr<LessonScreen> sketch(entryOf(id).make(scratch));
+    const std::unique_ptr<LessonScreen> sketch(makeScreen(id, scratch));
     sketch->load();
     std::vector<TextPicture::Order> pictures = ahead::layOutTextsAt(*sketch, size);
     return {ahead::drawnTexts(*sketch), ahead::textBoxCount(*sketch), std::move(pictures)};
