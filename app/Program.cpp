@@ -1,15 +1,20 @@
 #include "app/Program.h"
 
 #include "app/Screens.h"
+#include "app/SingleLesson.h"
 #include "app/Warmup.h"
 #include "content/CourseText.h"
 #include "journal/JournalHooks.h"
 #include "journal/JournalSession.h"
 #include "ui/ClassicLook.h"
+#include "ui/MessageBox.h"
+#include "ui/QtTranslation.h"
 #include "ui/ScreenStack.h"
 #include "ui/SpeedUpSwitch.h"
 
 #include <QApplication>
+
+#include <optional>
 
 std::unique_ptr<Screens> startProgram(QApplication &app)
 {
@@ -29,4 +34,26 @@ std::unique_ptr<Screens> startProgram(QApplication &app)
     if (!ui::switchedOff(ui::SpeedUp::Warmup))
         new Warmup(*screens); // owned by the screens
     return screens;
+}
+
+int runProgram(QApplication &app)
+{
+    ui::loadQtTranslation(app);
+    // The teacher's view and the command line's answers run beside a lesson.
+    if (const std::optional<int> exitCode = journal::runInsteadOfLesson(app))
+        return *exitCode;
+    SingleLesson single(SingleLesson::sessionFolder());
+    switch (single.start()) {
+    case SingleLesson::Start::First:
+        break;
+    case SingleLesson::Start::Forwarded:
+        return 0;
+    case SingleLesson::Start::AlreadyOpen:
+        ui::showMessage(nullptr, SingleLesson::alreadyOpenText(), course::programTitle());
+        return 0;
+    }
+    const std::unique_ptr<Screens> screens = startProgram(app);
+    QObject::connect(&single, &SingleLesson::frontRequested, &screens->window(),
+                     [&window = screens->window()] { SingleLesson::bringToFront(window); });
+    return QApplication::exec();
 }

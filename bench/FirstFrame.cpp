@@ -2,7 +2,6 @@
 // first frame reached the display and how much memory it took by then.
 
 #include "app/Program.h"
-#include "app/Screens.h"
 #include "bench/FrameProbe.h"
 
 #include <QApplication>
@@ -13,6 +12,5 @@ int main(int argc, char *argv[])
     FrameProbe probe;
     reportFirstFrame(probe);
 
-    const std::unique_ptr<Screens> screens = startProgram(app);
-    return app.exec();
+    return runProgram(app);
 }
