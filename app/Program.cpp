@@ -4,6 +4,7 @@
 #include "app/SingleLesson.h"
 #include "app/Warmup.h"
 #include "content/CourseText.h"
+#include "frame/LessonScreen.h"
 #include "journal/JournalHooks.h"
 #include "journal/JournalSession.h"
 #include "ui/ClassicLook.h"
@@ -31,6 +32,9 @@ std::unique_ptr<Screens> startProgram(QApplication &app)
     QObject::connect(screens.get(), &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
     journal::attach(*screens, journal::lessonFolder(app), JournalSession::defaultSpool());
     screens->show(ScreenId::Start);
+    // Its texts are all hidden while the opening plays: the first frame is the
+    // rings on the ground, and the texts take their fonts just after it.
+    screens->screen(ScreenId::Start).fitHiddenFontsAfterFirstPaint();
     if (!ui::switchedOff(ui::SpeedUp::Warmup))
         new Warmup(*screens); // owned by the screens
     return screens;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 // Screens made hidden, while the window has a size other than the design's,
@@ -21,6 +22,8 @@ private slots:
     void hiddenScreensShowAtTheWindowsScale();
     void screenResizedWhileHiddenShowsAtTheNewScale();
     void screensMadeByAPressTakeTheWindowsScaleAtOnce();
+    void hiddenFontsWaitForTheFirstPainting_data();
+    void hiddenFontsWaitForTheFirstPainting();
 
 private:
     void compareToDesign(DesignScreen &form, const QString &box, double points, const QString &family);
@@ -115,6 +118,40 @@ void ScreenScaleTest::screensMadeByAPressTakeTheWindowsScaleAtOnce()
     auto *task = control<QLabel>(&results, "Label1");
     QCOMPARE(task->font().pixelSize(), int(std::lround(14.25 * 96.0 / 72.0 * 2.0)));
     QCOMPARE(task->geometry(), results.toPixels(results.designRect(task)));
+}
+
+void ScreenScaleTest::hiddenFontsWaitForTheFirstPainting_data()
+{
+    QTest::addColumn<bool>("painted");
+    QTest::addRow("screen_painted") << true;
+    QTest::addRow("text_shown_first") << false;
+}
+
+// The program's start screen, whose texts are all hidden at its first frame,
+// fits their fonts just after that frame, or when one is shown before it.
+void ScreenScaleTest::hiddenFontsWaitForTheFirstPainting()
+{
+    QFETCH(bool, painted);
+    Screens screens;
+    DesignScreen &menu = screens.screen(ScreenId::Start);
+    menu.fitHiddenFontsAfterFirstPaint();
+    const QSize window(1920, 1080);
+    screens.window().resize(window);
+    menu.takeSize(window);
+    auto *topic = control<QLabel>(&menu, "Label1");
+    QVERIFY(topic && topic->isHidden());
+    const auto &placed = menu.placements();
+    const auto p = std::find_if(placed.begin(), placed.end(), [&](const auto &q) { return q.widget == topic; });
+    QVERIFY(p != placed.end());
+    const QFont fitted = menu.fontOf(*p);
+    QVERIFY(topic->font() != fitted);
+    if (painted) {
+        menu.grab();
+        QTRY_COMPARE(topic->font(), fitted);
+    } else {
+        topic->show();
+        QCOMPARE(topic->font(), fitted);
+    }
 }
 
 QTEST_MAIN(ScreenScaleTest)

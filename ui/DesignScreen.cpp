@@ -57,6 +57,11 @@ void DesignScreen::paintEvent(QPaintEvent *event)
     const QBrush background = palette().brush(backgroundRole());
     for (const QRect &r : event->region())
         painter.fillRect(r, background);
+    if (hiddenFontsWait_) {
+        hiddenFontsWait_ = false;
+        // Queued, so as to come after the frame reaches the display.
+        QMetaObject::invokeMethod(this, &DesignScreen::fitWaitingFonts, Qt::QueuedConnection);
+    }
 }
 
 QLabel *DesignScreen::addLabel(const char *name, TwipRect r, const DesignFont &f, const QString &text,
@@ -241,9 +246,49 @@ void DesignScreen::apply(const Placement &p)
     // gets it when first shown) that would be a size never drawn: the font
     // waits till then.
     const bool laysOutAtOnce = qobject_cast<QLineEdit *>(p.widget) || qobject_cast<QTextEdit *>(p.widget);
-    if (p.hasFont && (sized_ || !laysOutAtOnce))
-        p.widget->setFont(fontOf(p));
+    if (p.hasFont && (sized_ || !laysOutAtOnce)) {
+        if (hiddenFontsWait_ && p.widget->isHidden()) {
+            if (!waitingFonts_.contains(p.widget)) {
+                waitingFonts_.append(p.widget);
+                p.widget->installEventFilter(this);
+            }
+        } else {
+            p.widget->setFont(fontOf(p));
+        }
+    }
     p.widget->setGeometry(toPixels(p.rect));
+}
+
+void DesignScreen::fitHiddenFontsAfterFirstPaint()
+{
+    hiddenFontsWait_ = true;
+}
+
+bool DesignScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent && watched->isWidgetType())
+        fitWaitingFont(static_cast<QWidget *>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void DesignScreen::fitWaitingFont(QWidget *w)
+{
+    if (!waitingFonts_.removeOne(w))
+        return;
+    w->removeEventFilter(this);
+    if (const Placement *p = find(w))
+        w->setFont(fontOf(*p));
+}
+
+void DesignScreen::fitWaitingFonts()
+{
+    hiddenFontsWait_ = false;
+    while (!waitingFonts_.isEmpty()) {
+        if (QWidget *w = waitingFonts_.constFirst())
+            fitWaitingFont(w);
+        else
+            waitingFonts_.removeFirst();
+    }
 }
 
 void DesignScreen::fitFontsToTexts()

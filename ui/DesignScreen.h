@@ -79,6 +79,11 @@ public:
     // Sizes the fonts of the wrapping texts anew for the texts they show now
     // (see fontOf), as the Load step may have changed them after placing.
     void fitFontsToTexts();
+    // Until the screen is first painted, its hidden controls leave their fonts
+    // at a new size for later: they take them just after that painting, or
+    // when shown, whichever comes first. Fitting a font measures its text,
+    // which a frame that shows none of them need not wait for.
+    void fitHiddenFontsAfterFirstPaint();
     // Whether the screen has ever been in front of its window (ScreenStack).
     bool hasBeenInFront() const { return beenInFront_; }
     // A label a screen reader reads out when the screen comes to the front, with
@@ -110,6 +115,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // Fills the background; a screen that draws more calls this first.
     void paintEvent(QPaintEvent *event) override;
+    // Gives a hidden control whose font waits its font when it is shown; a
+    // screen that filters events of its own passes the rest on to this.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class ScreenStack;
@@ -121,6 +129,8 @@ private:
     const Placement *find(const QWidget *w) const;
     void apply(const Placement &p);
     void rescale(QSize size);
+    void fitWaitingFont(QWidget *w);
+    void fitWaitingFonts();
 
     double scale_ = 1.0;
     QPointF origin_;
@@ -131,4 +141,6 @@ private:
     QPointer<QWidget> cover_;
     bool beenInFront_ = false;
     QList<QPointer<QLabel>> saidOnArrival_;
+    bool hiddenFontsWait_ = false;          // till the first painting (fitHiddenFontsAfterFirstPaint)
+    QList<QPointer<QWidget>> waitingFonts_; // hidden controls whose fonts wait
 };
