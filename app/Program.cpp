@@ -32,8 +32,8 @@ std::unique_ptr<Screens> startProgram(QApplication &app)
     QObject::connect(screens.get(), &Screens::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
     journal::attach(*screens, journal::lessonFolder(app), JournalSession::defaultSpool());
     screens->show(ScreenId::Start);
-    // Its texts are all hidden while the opening plays: the first frame is the
-    // rings on the ground, and the texts take their fonts just after it.
+    // Its texts are all hidden while the opening plays: the first frame is its
+    // bare ground, and the texts take their fonts just after it.
     screens->screen(ScreenId::Start).fitHiddenFontsAfterFirstPaint();
     if (!ui::switchedOff(ui::SpeedUp::Warmup))
         new Warmup(*screens); // owned by the screens

@@ -282,7 +282,6 @@ void DesignScreen::fitWaitingFont(QWidget *w)
 
 void DesignScreen::fitWaitingFonts()
 {
-    hiddenFontsWait_ = false;
     while (!waitingFonts_.isEmpty()) {
         if (QWidget *w = waitingFonts_.constFirst())
             fitWaitingFont(w);

@@ -2,14 +2,7 @@
 
 #include "ui/TextBoxStock.h"
 
-#include <vector>
-
 namespace {
-template <class Table> std::vector<std::unique_ptr<Table>> &tables()
-{
-    static std::vector<std::unique_ptr<Table>> held;
-    return held;
-}
 TextBoxStock *&livingStock()
 {
     static TextBoxStock *stock = nullptr;
@@ -27,14 +20,20 @@ void MadeAhead::setBoxStock(TextBoxStock *stock)
     livingStock() = stock;
 }
 
+std::vector<std::unique_ptr<MadeAhead::Table>> &MadeAhead::tables()
+{
+    static std::vector<std::unique_ptr<Table>> held;
+    return held;
+}
+
 void MadeAhead::hold(std::unique_ptr<Table> table)
 {
-    tables<Table>().push_back(std::move(table));
+    tables().push_back(std::move(table));
 }
 
 void MadeAhead::clear()
 {
-    for (const std::unique_ptr<Table> &table : tables<Table>())
+    for (const std::unique_ptr<Table> &table : tables())
         table->clear();
     if (TextBoxStock *stock = livingStock())
         stock->empty();

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <memory>
+#include <vector>
 
 class TextBoxStock;
 
@@ -32,6 +33,7 @@ private:
         QHash<Key, Value> items;
         void clear() override { items.clear(); }
     };
+    static std::vector<std::unique_ptr<Table>> &tables();
     static void hold(std::unique_ptr<Table> table);
 };
 
